@@ -7,6 +7,8 @@
 #include "brews/Win_GravityCorrectionUtility.h"
 #include "brews/Win_UnitConversions.h"
 #include "lists/BrowseKitsRecipes.h"
+#include "lists/BrowseShoppingList.h"
+#include "lists/BrowseWebLinks.h"
 #include "platform/DialogUnits.h"
 #include "platform/HelpService.h"
 #include "platform/Window.h"
@@ -34,6 +36,14 @@ void registerWindowCommands(CommandTable& table) {
   // themselves (one instance each), so the table has nothing left to show.
   table.add(BrowseKitsRecipes::kProcedure, CommandMode::Start, []() -> Window* {
     BrowseKitsRecipes::start();
+    return nullptr;
+  });
+  table.add(BrowseWebLinks::kProcedure, CommandMode::Start, []() -> Window* {
+    BrowseWebLinks::start();
+    return nullptr;
+  });
+  table.add(BrowseShoppingList::kProcedure, CommandMode::Start, []() -> Window* {
+    BrowseShoppingList::start();
     return nullptr;
   });
 }
