@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "lists/HostLimits.h"
 #include "lists/UpdateKitsRecipes.h"
 #include "platform/Resources.h"
 
@@ -90,6 +91,7 @@ UpdateForm* BrowseKitsRecipes::makeForm(Request request) {
 void BrowseKitsRecipes::onOpened() {
   // The store has said why the file could not be opened.
   if (!opened_) return finish();
+  keepHostWithinLimits(this);
   list()->first();
   list()->setFocus(Qt::OtherFocusReason);
 }

@@ -9,6 +9,7 @@
 
 #include "base/Picture.h"
 #include "lists/UpdateShoppingList.h"
+#include "lists/HostLimits.h"
 #include "platform/MessageBox.h"
 #include "platform/Resources.h"
 
@@ -116,6 +117,7 @@ UpdateForm* BrowseShoppingList::makeForm(Request request) {
 void BrowseShoppingList::onOpened() {
   // The store has said why the file could not be opened.
   if (!opened_) return finish();
+  keepHostWithinLimits(this);
   list()->first();
   recount();
   list()->setFocus(Qt::OtherFocusReason);

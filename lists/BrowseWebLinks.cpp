@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include "lists/UpdateWebLinks.h"
+#include "lists/HostLimits.h"
 #include "platform/MessageBox.h"
 #include "platform/Resources.h"
 #include "platform/WebAddress.h"
@@ -99,6 +100,7 @@ UpdateForm* BrowseWebLinks::makeForm(Request request) {
 void BrowseWebLinks::onOpened() {
   // The store has said why the file could not be opened.
   if (!opened_) return finish();
+  keepHostWithinLimits(this);
   list()->first();
   list()->setFocus(Qt::OtherFocusReason);
 }

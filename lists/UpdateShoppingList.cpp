@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "base/Picture.h"
+#include "lists/HostLimits.h"
 #include "platform/MessageBox.h"
 #include "platform/browse/FieldText.h"
 #include "store/Fields.h"
@@ -156,6 +157,11 @@ UpdateShoppingList::UpdateShoppingList(Request request, const ShoppingRecord& se
 
   resize(units().toPixels(QSize(kDesignWidth, kDesignHeight)));
   layoutControls();
+}
+
+void UpdateShoppingList::onOpened() {
+  RecordForm::onOpened();
+  keepHostWithinLimits(this);
 }
 
 void UpdateShoppingList::setDefaults() {

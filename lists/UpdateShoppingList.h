@@ -61,6 +61,7 @@ class UpdateShoppingList : public RecordForm<ShoppingRecord> {
 
  protected:
   void setDefaults() override;
+  void onOpened() override;
   void loadControls() override;
   void saveControls() override;
   bool checkWindow() override;

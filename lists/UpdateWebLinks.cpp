@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "lists/HostLimits.h"
 #include "platform/MessageBox.h"
 
 namespace vm {
@@ -78,6 +79,11 @@ UpdateWebLinks::UpdateWebLinks(Request request, const WebLinkRecord& selected, Q
 
   resize(units().toPixels(QSize(kDesignWidth, kDesignHeight)));
   layoutControls();
+}
+
+void UpdateWebLinks::onOpened() {
+  RecordForm::onOpened();
+  keepHostWithinLimits(this);
 }
 
 void UpdateWebLinks::setDefaults() {

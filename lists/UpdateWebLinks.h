@@ -29,6 +29,7 @@ class UpdateWebLinks : public RecordForm<WebLinkRecord> {
 
  protected:
   void setDefaults() override;
+  void onOpened() override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
