@@ -398,8 +398,11 @@ TEST_F(ShoppingListTest, WidthIsFixedHeightWithinItsRangeAndTheTotalStaysLowerRi
   EXPECT_NEAR(u.toUnitsX(width), 327, 1);
   QMdiSubWindow* sub = b->subWindow();
   ASSERT_TRUE(sub);
+  // The frame goes with the window: it never clips it nor leaves a gap.
+  const QSize frame = sub->size() - b->size();
   sub->resize(sub->width() + 300, sub->height() + 2000);
   settle();
+  EXPECT_EQ(sub->size() - b->size(), frame);
   EXPECT_EQ(b->width(), width);
   EXPECT_NEAR(u.toUnitsY(b->height()), 500, 1);
   auto gapToCorner = [b] {
@@ -407,8 +410,9 @@ TEST_F(ShoppingListTest, WidthIsFixedHeightWithinItsRangeAndTheTotalStaysLowerRi
     return QSize(b->width() - r.right(), b->height() - r.bottom());
   };
   const QSize tall = gapToCorner();
-  sub->resize(sub->width() - 300, 10);
+  sub->resize(sub->width() - 600, 10);
   settle();
+  EXPECT_EQ(sub->size() - b->size(), frame);
   EXPECT_EQ(b->width(), width);
   EXPECT_NEAR(u.toUnitsY(b->height()), 275, 1);
   EXPECT_EQ(gapToCorner(), tall);

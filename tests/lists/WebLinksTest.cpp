@@ -396,11 +396,13 @@ TEST_F(WebLinksTest, OneInstanceAndNeverSmallerThanItsDesign) {
   settle();
   EXPECT_EQ(area.subWindowList().size(), 1);
 
+  const QSize frame = b->subWindow()->size() - b->size();
   b->subWindow()->resize(50, 50);
   settle();
   const QSize least = b->units().toPixels(QSize(365, 267));
   EXPECT_GE(b->width(), least.width());
   EXPECT_GE(b->height(), least.height());
+  EXPECT_EQ(b->subWindow()->size() - b->size(), frame);  // nothing clipped
   // The controls follow a larger window.
   b->subWindow()->resize(b->subWindow()->size() + QSize(200, 150));
   settle();
