@@ -49,6 +49,9 @@ UpdateWebLinks::UpdateWebLinks(Request request, const WebLinkRecord& selected, Q
   recordNumber_->setFrameShape(QFrame::Panel);
   recordNumber_->setFrameShadow(QFrame::Sunken);
   recordNumber_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  // The number cannot be edited; the prompt's access letter has nowhere
+  // further to go, but it is shown as designed.
+  recordNumberPrompt_->setBuddy(recordNumber_);
 
   ok_ = new QPushButton("&OK", this);
   ok_->setObjectName("OK");
