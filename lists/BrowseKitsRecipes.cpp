@@ -24,6 +24,8 @@ BrowseKitsRecipes* BrowseKitsRecipes::start() {
 }
 
 BrowseKitsRecipes::BrowseKitsRecipes(QWidget* parent) : BrowseWindow(kProcedure, parent) {
+  // The dialog units below come from this font, whatever the frame uses.
+  setFont(programFont("MS Sans Serif", 8));
   setWindowTitle("Browse Kits/Recipes");
   setHelp("Browse Kits/Recipes", "BrowseBrewName");
   setResizable(true);

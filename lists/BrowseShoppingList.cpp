@@ -40,6 +40,8 @@ std::optional<Decimal> BrowseShoppingList::sumAmounts(ShoppingTable& table) {
 }
 
 BrowseShoppingList::BrowseShoppingList(QWidget* parent) : BrowseWindow(kProcedure, parent) {
+  // The dialog units below come from this font, whatever the frame uses.
+  setFont(programFont("MS Sans Serif", 8));
   setWindowTitle("Browse Shopping List");
   setHelp("Browse Shopping List", "ShoppingList");
   setResizable(true);

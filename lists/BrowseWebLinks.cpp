@@ -31,6 +31,8 @@ BrowseWebLinks* BrowseWebLinks::start() {
 }
 
 BrowseWebLinks::BrowseWebLinks(QWidget* parent) : BrowseWindow(kProcedure, parent) {
+  // The dialog units below come from this font, whatever the frame uses.
+  setFont(programFont("MS Sans Serif", 8));
   setWindowTitle("Browse Websites (URL's)");
   setHelp("Browse Web Links", "BrowseWebLinks");
   setResizable(true);

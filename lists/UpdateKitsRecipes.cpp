@@ -16,6 +16,8 @@ constexpr int kDesignHeight = 96;
 
 UpdateKitsRecipes::UpdateKitsRecipes(Request request, const BrandRecord& selected, QWidget* parent)
     : RecordForm(kProcedure, request, selected, parent) {
+  // The dialog units below come from this font, whatever the frame uses.
+  setFont(programFont("MS Sans Serif", 8));
   setWindowTitle("Update Kits/Recipes");
   setTitles("Add Kit/Recipe", "Update Kit/Recipe");
   setHelp("Edit a Kit/Recipe", "UpdateBrewName");

@@ -83,6 +83,8 @@ Decimal UpdateShoppingList::largestAmount() {
 UpdateShoppingList::UpdateShoppingList(Request request, const ShoppingRecord& selected,
                                        QWidget* parent)
     : RecordForm(kProcedure, request, selected, parent) {
+  // The dialog units below come from this font, whatever the frame uses.
+  setFont(programFont("MS Sans Serif", 8));
   setWindowTitle("Update Shopping List");
   setTitles("Add an Item", "Update Shopping List");
   setHelp("Update Shopping List", "UpdateSHOPPING");

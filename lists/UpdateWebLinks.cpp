@@ -19,6 +19,8 @@ constexpr int kDesignHeight = 100;
 
 UpdateWebLinks::UpdateWebLinks(Request request, const WebLinkRecord& selected, QWidget* parent)
     : RecordForm(kProcedure, request, selected, parent) {
+  // The dialog units below come from this font, whatever the frame uses.
+  setFont(programFont("MS Sans Serif", 8));
   setWindowTitle("Update Website Links");
   setTitles("Add a Web Link", "Change a Web Link");
   setHelp("Update Web Links", "UpdateWebLinks");

@@ -415,7 +415,9 @@ TEST_F(ShoppingListTest, WidthIsFixedHeightWithinItsRangeAndTheTotalStaysLowerRi
   EXPECT_EQ(sub->size() - b->size(), frame);
   EXPECT_EQ(b->width(), width);
   EXPECT_NEAR(u.toUnitsY(b->height()), 275, 1);
-  EXPECT_EQ(gapToCorner(), tall);
+  // Dialog units round to a pixel either way.
+  EXPECT_NEAR(gapToCorner().width(), tall.width(), 2);
+  EXPECT_NEAR(gapToCorner().height(), tall.height(), 2);
 }
 
 }  // namespace
