@@ -36,7 +36,15 @@ void FieldSpin::setFieldText(const QString& text) {
 
 std::optional<Decimal> FieldSpin::number() const {
   const std::string text = fieldText().trimmed().toStdString();
-  if (kind_ == Kind::Number) return parseNumber(text, picture_);
+  if (kind_ == Kind::Number) {
+    if (auto n = parseNumber(text, picture_)) return n;
+    // A number too wide for the display is still a number: the form's
+    // range rules judge it ("Reached the maximum of 99.999").
+    const Picture p = Picture::parse(picture_);
+    const std::string wide =
+        std::string("@N") + (p.allowMinus ? "-" : "") + "20." + std::to_string(p.places);
+    return parseNumber(text, wide);
+  }
   // A free text reads as a number when it is one.
   if (text.empty()) return Decimal();
   return parseNumber(text, "@N-15.3");

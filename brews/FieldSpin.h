@@ -39,8 +39,8 @@ class FieldSpin : public QAbstractSpinBox {
   QString fieldText() const;
   void setFieldText(const QString& text);
 
-  // The typed text read by the picture; nothing when it cannot be read.  An
-  // empty field reads as 0.
+  // The typed text read by the picture, or read as a number too wide for
+  // it; nothing when it is no number.  An empty field reads as 0.
   std::optional<Decimal> number() const;
   void setNumber(const Decimal& value);
   std::optional<DayNumber> date() const;

@@ -496,6 +496,19 @@ void UpdateBrews::paintEvent(QPaintEvent* event) {
   RecordForm::paintEvent(event);
 }
 
+bool UpdateBrews::focusNextPrevChild(bool next) {
+  // A tab page hidden with the focus inside would hand the focus to the
+  // next visible control, the OK button, whose checks would then run.  The
+  // tab bar takes it instead, as if its tab had been clicked; the tab sheet
+  // then puts it in the page shown.
+  QWidget* f = focusWidget();
+  if (f && tabs_->isAncestorOf(f) && !f->isVisible()) {
+    tabs_->tabBar()->setFocus(Qt::TabFocusReason);
+    return true;
+  }
+  return RecordForm::focusNextPrevChild(next);
+}
+
 void UpdateBrews::loadSpin(FieldSpin* spin, const FieldValue& value) {
   if (spin->kind() == FieldSpin::Kind::Date) {
     const auto* day = std::get_if<std::int64_t>(&value);

@@ -138,6 +138,7 @@ class UpdateBrews : public RecordForm<BrewRecord> {
   void onOpened() override;
   void resizeEvent(QResizeEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
   // UpdateBrews.cpp: building and binding.
@@ -177,7 +178,7 @@ class UpdateBrews : public RecordForm<BrewRecord> {
   bool refuseWithoutDateDown();
   void dateBottledAnyRules();
   bool useByFocusRules();
-  bool checkScore(FieldSpin* spin);
+  void holdInRange(FieldSpin* spin);
   bool checkUnreadable(FieldSpin* spin, int field);
 
   void primeFermentationFields();

@@ -377,15 +377,15 @@ bool UpdateBrews::useByFocusRules() {
   return false;
 }
 
-bool UpdateBrews::checkScore(FieldSpin* spin) {
+void UpdateBrews::holdInRange(FieldSpin* spin) {
+  // A number typed beyond the top of the field's range (a score past its
+  // scale, a temperature or volume the arrows cannot reach) is held at the
+  // top, as the arrows would hold it.
   const auto n = spin->number();
-  if (!n) return true;  // unreadable text is handled on accept
-  // A typed score beyond the scale is held at its top.
-  if (*n > Decimal::fromDouble(spin->maximum())) {
+  if (n && *n > Decimal::fromDouble(spin->maximum())) {
     QApplication::beep();
     spin->setNumber(Decimal::fromDouble(spin->maximum()));
   }
-  return true;
 }
 
 // --- Events.
@@ -403,6 +403,9 @@ void UpdateBrews::onField(QWidget* c, FieldEvent e) {
     for (const SpinBinding& b : spins_)
       if (b.spin == spin) field = b.field;
     if (!checkUnreadable(spin, field)) return;
+    if (spin == water_ || spin == brewTemp_ || spin == scores_[0] || spin == scores_[1] ||
+        spin == scores_[2])
+      holdInRange(spin);
   }
 
   if (c == ok_) {
@@ -479,7 +482,6 @@ void UpdateBrews::onField(QWidget* c, FieldEvent e) {
     if (accept) pickDate(c == calMin_ ? minUse_ : maxUse_, "Select a Date");
   } else if (c == scores_[0] || c == scores_[1] || c == scores_[2]) {
     if (change || accept) {
-      checkScore(spin);
       pull();
       computeOverall();
       push();
