@@ -72,6 +72,13 @@ QLabel* text(QWidget* parent, const QString& t, QWidget* buddy = nullptr) {
   return calc::makeLabel(parent, t, buddy);
 }
 
+// A fixed text that runs over more than one line when it needs to.
+QLabel* wrapped(QWidget* parent, const QString& t, QWidget* buddy = nullptr) {
+  QLabel* l = calc::makeLabel(parent, t, buddy, Qt::AlignLeft | Qt::AlignTop);
+  l->setWordWrap(true);
+  return l;
+}
+
 QLabel* display(QWidget* parent, const char* name) {
   auto* l = new QLabel(parent);
   l->setObjectName(name);
@@ -171,61 +178,61 @@ void UpdateBrews::buildFermentationTab(QWidget* p) {
   batchNumber_ = entry(p, "ALE:BATCHNUMBER", "Brew Batch Number - Key to overwrite");
   batchNumber_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   put(text(p, "Batch No.", batchNumber_), 6, 6, 60, 10);
-  put(batchNumber_, 70, 5, 30, 12);
+  put(batchNumber_, 75, 5, 30, 12);
 
   kit_ = new KitPickList(p);
   kit_->setObjectName("ALE:BREWKIT");
-  put(text(p, "Brew &Kit/Recipe:", kit_), 6, 20, 62, 10);
-  put(kit_, 70, 19, 150, 12);
+  put(text(p, "Brew &Kit/Recipe:", kit_), 6, 20, 68, 10);
+  put(kit_, 75, 19, 145, 12);
 
   batchName_ = entry(p, "ALE:BREWBATCHNAME", "Your own individual name for this brew.");
-  put(text(p, "Bre&w Batch Name:", batchName_), 6, 34, 62, 10);
-  put(batchName_, 70, 33, 110, 12);
+  put(text(p, "Bre&w Batch Name:", batchName_), 6, 34, 68, 10);
+  put(batchName_, 75, 33, 110, 12);
 
   sugarType_ = entry(p, "ALE:BREWSUGARTYPE", "Description of sugar type used.");
-  put(text(p, "Brewing Sugar &used:", sugarType_), 6, 48, 64, 10);
-  put(sugarType_, 70, 47, 110, 12);
+  put(text(p, "Brewing Sugar &used:", sugarType_), 6, 48, 68, 10);
+  put(sugarType_, 75, 47, 110, 12);
 
   sugarKg_ = new FieldSpin(p, "ALE:BREWSUGARKG", FieldSpin::Kind::Number, "@N6.3B", 0, 100, 1);
   sugarKg_->setToolTip("Sugar volume used.");
   sugarUnit_ = new QLabel(p);
   sugarUnit_->setObjectName("LOC:SUGAR");
-  put(text(p, "Volu&me of Sugar:", sugarKg_), 6, 62, 62, 10);
-  put(sugarKg_, 70, 61, 50, 12);
-  put(sugarUnit_, 123, 62, 24, 10);
+  put(text(p, "Volu&me of Sugar:", sugarKg_), 6, 62, 68, 10);
+  put(sugarKg_, 75, 61, 50, 12);
+  put(sugarUnit_, 128, 62, 24, 10);
 
   water_ = new FieldSpin(p, "ALE:WATERVOLUMELTR", FieldSpin::Kind::Number, "@N4.1B", 0, 500, 0.1);
   water_->setToolTip("Litres of water used.");
   waterUnit_ = new QLabel(p);
   waterUnit_->setObjectName("LOC:WATER");
-  put(text(p, "Volume of W&ater:", water_), 6, 76, 62, 10);
-  put(water_, 70, 75, 50, 12);
-  put(waterUnit_, 123, 76, 24, 10);
+  put(text(p, "Volume of W&ater:", water_), 6, 76, 68, 10);
+  put(water_, 75, 75, 50, 12);
+  put(waterUnit_, 128, 76, 24, 10);
 
   yeast_ = entry(p, "ALE:YEAST", "Yeast Description & Code");
-  put(text(p, "&Yeast used:", yeast_), 6, 90, 62, 10);
-  put(yeast_, 70, 89, 130, 12);
+  put(text(p, "&Yeast used:", yeast_), 6, 90, 68, 10);
+  put(yeast_, 75, 89, 130, 12);
 
   dateDown_ = new FieldSpin(p, "ALE:DATEDOWN", FieldSpin::Kind::Date, "@D017>B", 0, 0, 1);
   calDown_ = calendarButton(p, "CALENDAR", "Select date from calendar");
-  put(text(p, "&Date Down:", dateDown_), 6, 104, 62, 10);
-  put(dateDown_, 70, 103, 60, 12);
-  put(calDown_, 132, 102, 14, 14);
+  put(text(p, "&Date Down:", dateDown_), 6, 104, 68, 10);
+  put(dateDown_, 75, 103, 60, 12);
+  put(calDown_, 137, 102, 14, 14);
 
   og_ = new FieldSpin(p, "ALE:ORIGINALGRAVITY", FieldSpin::Kind::Number, "@N4B", 900, 1200, 1);
   og_->setToolTip("Hydrometer reading before fermentation.");
   ogDecimal_ = display(p, "LOC:DISPLAYOG");
-  put(text(p, "Original &Gravity:", og_), 6, 118, 62, 10);
-  put(og_, 70, 117, 40, 12);
-  put(ogDecimal_, 113, 117, 30, 12);
+  put(text(p, "Original &Gravity:", og_), 6, 118, 68, 10);
+  put(og_, 75, 117, 40, 12);
+  put(ogDecimal_, 118, 117, 30, 12);
 
   tempOg_ = new FieldSpin(p, "ALE:SPAREFIELD1", FieldSpin::Kind::Text, "@s25", 10, 130, 1);
   tempOg_->setToolTip("Temperature of brew at hydrometer reading. (optional)");
   tempOgUnit_ = new QLabel(p);
   tempOgUnit_->setObjectName("LOC:TEMP1CHAR");
-  put(text(p, "Temp. at Read&ing:", tempOg_), 6, 132, 64, 10);
-  put(tempOg_, 70, 131, 40, 12);
-  put(tempOgUnit_, 113, 132, 12, 10);
+  put(text(p, "Temp. at Read&ing:", tempOg_), 6, 132, 68, 10);
+  put(tempOg_, 75, 131, 40, 12);
+  put(tempOgUnit_, 118, 132, 12, 10);
 
   auto* stock = new QGroupBox("Stock on hand:", p);
   stock->setObjectName("ALE:STOCKONHAND");
@@ -343,15 +350,15 @@ void UpdateBrews::buildConditioningTab(QWidget* p) {
   // Readings and alcohol, on the right.
   ogShown_ = display(p, "ALE:ORIGINALGRAVITY:2");
   ogShownDecimal_ = display(p, "LOC:DISPLAYOG:2");
-  put(text(p, "Original Gravity:"), 222, 6, 60, 10);
-  put(ogShown_, 284, 5, 28, 12);
+  put(text(p, "Original Gravity:"), 222, 6, 54, 10);
+  put(ogShown_, 278, 5, 34, 12);
   put(ogShownDecimal_, 314, 5, 30, 12);
 
   fg_ = new FieldSpin(p, "ALE:FINALGRAVITY", FieldSpin::Kind::Number, "@N4B", 900, 1200, 1);
   fg_->setToolTip("Hydrometer reading after fermentation.");
   fgDecimal_ = display(p, "LOC:DISPLAYFG");
-  put(text(p, "Final &Gravity:", fg_), 222, 20, 60, 10);
-  put(fg_, 284, 19, 28, 12);
+  put(text(p, "Final &Gravity:", fg_), 222, 20, 54, 10);
+  put(fg_, 278, 19, 34, 12);
   put(fgDecimal_, 314, 19, 30, 12);
   put(text(p, "(Before adding priming sugar etc.)"), 222, 32, 122, 10);
 
@@ -359,16 +366,16 @@ void UpdateBrews::buildConditioningTab(QWidget* p) {
   tempFg_->setToolTip("Temperature of brew at hydrometer reading. (optional)");
   tempFgUnit_ = new QLabel(p);
   tempFgUnit_->setObjectName("LOC:TEMP1CHAR:2");
-  put(text(p, "Temp. at &Read&ing:", tempFg_), 222, 45, 60, 10);
-  put(tempFg_, 284, 44, 28, 12);
+  put(text(p, "Temp. at &Read&ing:", tempFg_), 222, 45, 54, 10);
+  put(tempFg_, 278, 44, 34, 12);
   put(tempFgUnit_, 315, 45, 12, 10);
 
   alc_ = entry(p, "ALE:ESTIMATEDALC", "Use default or your own calculation.");
   alc_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   alcBy_ = new QLabel(p);
   alcBy_->setObjectName("LOC:ALCBY2:2");
-  put(text(p, "% Alcohol", alc_), 222, 60, 60, 10);
-  put(alc_, 284, 59, 28, 12);
+  put(text(p, "% Alcohol", alc_), 222, 60, 54, 10);
+  put(alc_, 278, 59, 34, 12);
   put(alcBy_, 314, 60, 34, 10);
 
   calcAlc_ = button(p, "CALBUT", "Calculat&e Alc%", "Alc% based on hydrometer readings.");
@@ -446,12 +453,12 @@ void UpdateBrews::buildTastingTab(QWidget* p) {
   put(text(p, "ie. Select 'Edit Brew' from the 'Browse Brews' window"), 14, 154, 196, 10);
 
   maturity_ = entry(p, "ALE:SPAREFIELD4:2", "Optionally record a best maturity period.");
-  put(text(p, "Optionally record the best ageing period for this brew:"), 214, 4, 134, 18);
-  put(text(p, "Best &maturity period for this Brew/Recipe:", maturity_), 214, 24, 134, 18);
+  put(wrapped(p, "Optionally record the best ageing period for this brew:"), 214, 4, 134, 18);
+  put(wrapped(p, "Best &maturity period for this Brew/Recipe:", maturity_), 214, 24, 134, 18);
   put(maturity_, 214, 44, 90, 12);
 
-  put(text(p, "The 'Total Cost' of your brew can be stored here."), 214, 68, 134, 18);
-  put(text(p, "For a detailed cost breakdown print the cost report."), 214, 88, 134, 18);
+  put(wrapped(p, "The 'Total Cost' of your brew can be stored here."), 214, 68, 134, 18);
+  put(wrapped(p, "For a detailed cost breakdown print the cost report."), 214, 88, 134, 18);
   costButton_ = button(p, "COSTBUT", "Calculate Cost   >",
                        "Calculate and return the total cost of this brew");
   put(costButton_, 214, 110, 80, 14);
