@@ -14,6 +14,7 @@
 #include <QResizeEvent>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QToolButton>
 
 #include "base/Picture.h"
@@ -21,6 +22,8 @@
 #include "brews/FieldSpin.h"
 #include "brewmath/Dates.h"
 #include "lists/KitPickList.h"
+#include "platform/MessageBox.h"
+#include "platform/richtext/RichTextEditor.h"
 #include "platform/Resources.h"
 #include "platform/browse/FieldText.h"
 
@@ -155,7 +158,7 @@ UpdateBrews::UpdateBrews(Request request, const BrewRecord& selected, QWidget* p
            costButton_, haveStock_, noStock_, kit_})
     if (w) watch(w);
   for (int note = 0; note < 2; ++note)
-    for (QWidget* w : {static_cast<QWidget*>(template_[note]), static_cast<QWidget*>(trash_[note]),
+    for (QWidget* w : {static_cast<QWidget*>(trash_[note]),
                        static_cast<QWidget*>(wordPad_[note])})
       if (w) watch(w);
   connect(tabs_, &QTabWidget::currentChanged, this, [this] { onTabChanged(); });
@@ -472,9 +475,46 @@ void UpdateBrews::buildTastingTab(QWidget* p) {
   for (int i = 0; i < 3; ++i) bindSpin(scores_[i], brew::kAppearance + i);
 }
 
-void UpdateBrews::buildNotesTab(QWidget*, int) {}
+void UpdateBrews::buildNotesTab(QWidget* p, int note) {
+  const bool brief = note == 0;
+  auto* editor = new RichTextEditor(p);
+  editor->setObjectName(brief ? "ALE:NOTES" : "ALE:NOTESBIG");
+  editor->setCapacity(brief ? kNotesCapacity : kNotesBigCapacity);
+  editor->setTemplateCheck([this, note] { return templateAllowed(note); });
+  (brief ? notes_ : notesBig_) = editor;
+  noteLabel_[note] = text(p, brief ? "Max. 1,000 characters" : "Max. 15,000 characters");
+  trash_[note] = button(p, brief ? "DELBUT1" : "DELBUT2", "", "Delete all text and/or RTF coding.");
+  trash_[note]->setIcon(QIcon(picture("trash.svg", 16)));
+  wordPad_[note] = button(p, brief ? "BUTTON39" : "BUTTON40", "WordPa&d", nullptr);
+  const int w = kDesignWidth - 16, h = kDesignHeight - 42;
+  put(editor, 2, 2, w - 4, h - 20);
+  put(noteLabel_[note], 6, h - 14, 100, 10);
+  put(trash_[note], w - 80, h - 16, 18, 14);
+  put(wordPad_[note], w - 58, h - 16, 50, 14);
+  watch(editor->textEdit());
+}
 
 bool UpdateBrews::checkNoteSizes() {
+  // A note is never cut to fit its memo: the user hears which one is too
+  // long and by how much, and the form stays open on it.
+  const struct {
+    RichTextEditor* editor;
+    const char* name;
+    int tab;
+  } notes[] = {{notes_, "Notes (Brief)", 3}, {notesBig_, "Notes (Detailed)", 4}};
+  for (const auto& n : notes) {
+    const int over = n.editor->overCapacity();
+    if (over <= 0) continue;
+    message("Notes too long...",
+            std::string("The '") + n.name + "' are " + std::to_string(over) +
+                (over == 1 ? " character" : " characters") +
+                " too long to be saved (formatting codes included).||Please shorten them, "
+                "then select 'OK' again.",
+            MessageIcon::Exclamation, {}, 0, this);
+    tabs_->setCurrentIndex(n.tab);
+    select(n.editor->textEdit());
+    return false;
+  }
   return true;
 }
 
@@ -530,6 +570,8 @@ void UpdateBrews::loadOwnControls() {
   for (const SpinBinding& b : spins_)
     if (auto v = getField(r, b.field)) loadSpin(b.spin, *v);
   kit_->setValue(QString::fromStdString(r.brewKit));
+  notes_->setRtf(r.notes);
+  notesBig_->setRtf(r.notesBig);
   haveStock_->setChecked(brewmath::stockFlagInStock(r.stockOnHand));
   noStock_->setChecked(r.stockOnHand == "0");
 }
@@ -550,6 +592,8 @@ void UpdateBrews::saveControls() {
     }
   }
   r.brewKit = kit_->value().toStdString();
+  r.notes = notes_->rtf();
+  r.notesBig = notesBig_->rtf();
   if (haveStock_->isChecked())
     r.stockOnHand = "1";
   else if (noStock_->isChecked())
@@ -558,9 +602,13 @@ void UpdateBrews::saveControls() {
 
 void UpdateBrews::applyViewMode() {
   if (!view()) return;
+  notes_->setReadOnly(true);
+  notesBig_->setReadOnly(true);
   // Everything but Cancel, Help and the tabs themselves is out of reach.
   for (QWidget* w : findChildren<QWidget*>()) {
     if (w == cancel_ || w == help_ || w == tabs_ || w->parentWidget() == tabs_) continue;
+    // The notes stay readable; their editors decide what reading allows.
+    if (notes_->isAncestorOf(w) || notesBig_->isAncestorOf(w)) continue;
     if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w) ||
         qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w))
       w->setEnabled(false);

@@ -118,7 +118,6 @@ class UpdateBrews : public RecordForm<BrewRecord> {
 
   RichTextEditor* notes() const { return notes_; }
   RichTextEditor* notesBig() const { return notesBig_; }
-  QPushButton* templateButton(int note) const { return template_[static_cast<std::size_t>(note)]; }
   QPushButton* trashButton(int note) const { return trash_[static_cast<std::size_t>(note)]; }
   QPushButton* wordPadButton(int note) const { return wordPad_[static_cast<std::size_t>(note)]; }
 
@@ -191,9 +190,10 @@ class UpdateBrews : public RecordForm<BrewRecord> {
   void calculateCost();
   void pickDate(FieldSpin* spin, const char* caption);
   void afterCalendar(FieldSpin* spin, DayNumber chosen);
-  void openTemplate(int note);
+  bool templateAllowed(int note);
   void trashNote(int note);
-  void startWordPad(int note);
+  void startWordPad();
+  RichTextEditor* noteEditor(int note) const { return note == 0 ? notes_ : notesBig_; }
 
   // OK's checks in order; false = stop (the form stays open).
   bool okChecks();
@@ -289,7 +289,6 @@ class UpdateBrews : public RecordForm<BrewRecord> {
   RichTextEditor* notes_ = nullptr;
   RichTextEditor* notesBig_ = nullptr;
   std::array<QLabel*, 2> noteLabel_{};
-  std::array<QPushButton*, 2> template_{};
   std::array<QPushButton*, 2> trash_{};
   std::array<QPushButton*, 2> wordPad_{};
 

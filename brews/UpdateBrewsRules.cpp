@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QToolButton>
 
 #include "base/Picture.h"
@@ -27,6 +28,8 @@
 #include "platform/CalendarDialog.h"
 #include "platform/MessageBox.h"
 #include "platform/Shell.h"
+#include "platform/richtext/Rtf.h"
+#include "platform/richtext/RichTextEditor.h"
 #include "store/Globals.h"
 
 namespace vm {
@@ -522,6 +525,10 @@ void UpdateBrews::onField(QWidget* c, FieldEvent e) {
     if (accept) StartSumpad();
   } else if (c == viewCalendar_) {
     if (accept) CalendarDialog::pick(this, "View only", 0, nullptr);
+  } else if (c == trash_[0] || c == trash_[1]) {
+    if (accept) trashNote(c == trash_[0] ? 0 : 1);
+  } else if (c == wordPad_[0] || c == wordPad_[1]) {
+    if (accept) startWordPad();
   } else if (c == kit_ || spin) {
     if (accept || change) pull();
   }
@@ -704,6 +711,37 @@ void UpdateBrews::afterCalendar(FieldSpin* spin, DayNumber chosen) {
   applyCorrections();
 }
 
+// --- Notes.
+
+bool UpdateBrews::templateAllowed(int note) {
+  // A template goes only into a blank note: formatting codes without any
+  // text count as something.
+  if (!rtf::holdsAnything(noteEditor(note)->rtf())) return true;
+  message("Text and/or invisible RTF coding exists",
+          "- To copy a template the 'Notes' must be 'Blank'.|- To clear the existing notes "
+          "completely use the [Trash] button.||  TIP:To add a template to existing text "
+          "manually copy and paste it.",
+          MessageIcon::Exclamation, {}, 0, this);
+  return false;
+}
+
+void UpdateBrews::trashNote(int note) {
+  if (message("Make notes blank?",
+              " This will completely clear all text and/or RTF coding.| This action is required "
+              "to copy a Template.",
+              MessageIcon::Question, "&Delete|&Cancel", 0, this) != 1)
+    return;
+  noteEditor(note)->clear();
+  select(noteEditor(note)->textEdit());
+}
+
+void UpdateBrews::startWordPad() {
+  // The note is not handed over: the word processor starts empty.
+  if (!StartWordProcessor())
+    message("Error opening WordPad", "It appears your system is not compatible with this option",
+            MessageIcon::Exclamation, {}, 0, this);
+}
+
 // --- OK.
 
 bool UpdateBrews::askGravityUpdate(const std::string& text) {
@@ -813,6 +851,12 @@ void UpdateBrews::onHistoryKey(QWidget* field) {
       kit_->setValue(QString::fromStdString(fieldValueText(*v)));
     return;
   }
+  for (int note = 0; note < 2; ++note)
+    if (field == noteEditor(note)->textEdit()) {
+      if (const FieldValue* v = value(note == 0 ? brew::kNotes : brew::kNotesBig))
+        noteEditor(note)->setRtf(fieldValueText(*v));
+      return;
+    }
   if (field == haveStock_ || field == noStock_) {
     if (const FieldValue* v = value(brew::kStockOnHand)) {
       const std::string s = trimmed(fieldValueText(*v));

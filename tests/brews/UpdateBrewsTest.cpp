@@ -6,6 +6,11 @@
 #include "brews/Win_CalculateCost.h"
 #include "lists/KitPickList.h"
 #include "platform/CalendarDialog.h"
+#include "platform/richtext/RichTextEditor.h"
+#include "platform/richtext/Rtf.h"
+#include <QFile>
+#include <QTextEdit>
+#include <QAction>
 #include "tests/brews/BrewFormFixture.h"
 
 namespace vm::test {
@@ -947,6 +952,158 @@ TEST_F(UpdateBrewsTest, HistoryKeyPutsBackTheLastSavedValue) {
   EXPECT_EQ(text(f->dateDown()), date(first.dateDown));
   historyKey(f->kit());
   EXPECT_EQ(f->kit()->value(), "Coopers Lager");
+}
+
+}  // namespace
+}  // namespace vm::test
+
+namespace vm::test {
+namespace {
+
+using UpdateBrewsNotesTest = BrewFormFixture;
+
+TEST_F(UpdateBrewsNotesTest, TypedNotesAreStoredAsRichText) {
+  const BrewRecord b = addBrew(finishedBrew());
+  UpdateBrews* f = open(Request::Change, b);
+  ASSERT_TRUE(f);
+  for (int note = 0; note < 2; ++note) {
+    f->tabs()->setCurrentIndex(3 + note);
+    RichTextEditor* e = note == 0 ? f->notes() : f->notesBig();
+    e->clear();
+    e->textEdit()->setFocus();
+    settle();
+    QTest::keyClicks(e->textEdit(), note == 0 ? "Crisp and clear" : "Tasted at six weeks");
+  }
+  pressOk();
+  ASSERT_FALSE(form());
+  const auto s = storedBrew(b.recordNumber);
+  EXPECT_EQ(s->notes.rfind("{\\rtf", 0), 0u);
+  EXPECT_EQ(rtf::plainText(s->notes), "Crisp and clear");
+  EXPECT_EQ(rtf::plainText(s->notesBig), "Tasted at six weeks");
+}
+
+TEST_F(UpdateBrewsNotesTest, ANoteTooLongForItsMemoIsRefusedNotCut) {
+  const struct {
+    int note;
+    int length;
+    const char* text;
+  } cases[] = {
+      {0, UpdateBrews::kNotesCapacity + 1,
+       "The 'Notes (Brief)' are 1 character too long to be saved (formatting codes "
+       "included).||Please shorten them, then select 'OK' again."},
+      {1, UpdateBrews::kNotesBigCapacity + 25,
+       "The 'Notes (Detailed)' are 25 characters too long to be saved (formatting codes "
+       "included).||Please shorten them, then select 'OK' again."},
+  };
+  for (const auto& c : cases) {
+    const BrewRecord b = addBrew(finishedBrew());
+    UpdateBrews* f = open(Request::Change, b);
+    ASSERT_TRUE(f);
+    RichTextEditor* e = c.note == 0 ? f->notes() : f->notesBig();
+    e->setRtf(std::string(static_cast<std::size_t>(c.length), 'x'));
+    script.clear();
+    pressOk();
+    ASSERT_EQ(shown(), std::vector<std::string>{"Notes too long... / " + std::string(c.text)});
+    EXPECT_TRUE(form());
+    EXPECT_EQ(f->tabs()->currentIndex(), 3 + c.note);
+    EXPECT_TRUE(hasFocus(e->textEdit()));
+    // Nothing was written, and the note is whole in the form.
+    EXPECT_EQ(storedBrew(b.recordNumber)->notes, b.notes);
+    EXPECT_EQ(storedBrew(b.recordNumber)->notesBig, b.notesBig);
+    EXPECT_EQ(e->rtf().size(), static_cast<std::size_t>(c.length));
+    discard(f);
+  }
+}
+
+TEST_F(UpdateBrewsNotesTest, TemplateIsRefusedForANoteHoldingAnything) {
+  const char* notes[] = {
+      "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 }",  // formatting codes only
+      "{\\rtf1\\ansi Some text}",
+  };
+  for (const char* n : notes) {
+    BrewRecord r = finishedBrew();
+    r.notes = n;
+    UpdateBrews* f = open(Request::Change, addBrew(r));
+    ASSERT_TRUE(f);
+    f->tabs()->setCurrentIndex(3);
+    script.clear();
+    f->notes()->action("template")->trigger();
+    settle();
+    ASSERT_EQ(titles(), std::vector<std::string>{"Text and/or invisible RTF coding exists"}) << n;
+    EXPECT_EQ(script.shown()[0].text,
+              "- To copy a template the 'Notes' must be 'Blank'.|- To clear the existing notes "
+              "completely use the [Trash] button.||  TIP:To add a template to existing text "
+              "manually copy and paste it.");
+    EXPECT_EQ(f->notes()->rtf(), n);
+    discard(f);
+  }
+}
+
+TEST_F(UpdateBrewsNotesTest, TrashEmptiesTheNoteOnlyWhenConfirmed) {
+  const struct {
+    int answer;
+    bool emptied;
+  } cases[] = {{2, false}, {1, true}};
+  for (const auto& c : cases) {
+    const BrewRecord b = addBrew(finishedBrew());
+    UpdateBrews* f = open(Request::Change, b);
+    ASSERT_TRUE(f);
+    f->tabs()->setCurrentIndex(4);
+    script.clear();
+    script.answer(c.answer);
+    press(f->trashButton(1));
+    ASSERT_EQ(titles(), std::vector<std::string>{"Make notes blank?"});
+    EXPECT_EQ(script.shown()[0].buttons, (std::vector<std::string>{"&Delete", "&Cancel"}));
+    EXPECT_EQ(f->notesBig()->rtf().empty(), c.emptied);
+    EXPECT_EQ(f->notes()->rtf(), b.notes);  // the other note is untouched
+    if (c.emptied) EXPECT_TRUE(hasFocus(f->notesBig()->textEdit()));
+    discard(f);
+  }
+}
+
+TEST_F(UpdateBrewsNotesTest, WordPadThatCannotBeStartedIsReported) {
+  QFile ini(folder.file("Vatmark.ini"));
+  ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+  ini.write("[Programs]\nWordPad=/no/such/word/processor\n");
+  ini.close();
+  UpdateBrews* f = open(Request::Insert);
+  ASSERT_TRUE(f);
+  f->tabs()->setCurrentIndex(3);
+  press(f->wordPadButton(0));
+  EXPECT_EQ(shown(), std::vector<std::string>{
+                         "Error opening WordPad / It appears your system is not compatible with "
+                         "this option"});
+  EXPECT_EQ(script.shown()[0].icon, MessageIcon::Exclamation);
+}
+
+TEST_F(UpdateBrewsNotesTest, HistoryKeyPutsBackTheLastSavedNote) {
+  const BrewRecord b = addBrew(finishedBrew());
+  UpdateBrews* f = open(Request::Change, b);
+  ASSERT_TRUE(f);
+  pressOk();
+  ASSERT_FALSE(form());
+  f = open(Request::Insert);
+  ASSERT_TRUE(f);
+  f->tabs()->setCurrentIndex(3);
+  QTextEdit* t = f->notes()->textEdit();
+  t->setFocus();
+  settle();
+  QTest::keyClick(t, Qt::Key_Apostrophe, Qt::ControlModifier);
+  settle();
+  EXPECT_EQ(f->notes()->rtf(), b.notes);
+  EXPECT_EQ(f->notesBig()->rtf(), "");
+}
+
+TEST_F(UpdateBrewsNotesTest, ViewModeNotesCanBeReadButNotChanged) {
+  UpdateBrews* f = open(Request::View, addBrew(finishedBrew()));
+  ASSERT_TRUE(f);
+  for (int note = 0; note < 2; ++note) {
+    RichTextEditor* e = note == 0 ? f->notes() : f->notesBig();
+    EXPECT_TRUE(e->isReadOnly());
+    EXPECT_FALSE(f->trashButton(note)->isEnabled());
+    EXPECT_FALSE(f->wordPadButton(note)->isEnabled());
+  }
+  EXPECT_EQ(rtf::plainText(f->notes()->rtf()), "Brief");
 }
 
 }  // namespace
