@@ -6,6 +6,7 @@
 #include "brews/Win_CalculateCost.h"
 #include "lists/KitPickList.h"
 #include "platform/CalendarDialog.h"
+#include "platform/HelpService.h"
 #include "platform/richtext/RichTextEditor.h"
 #include "platform/richtext/Rtf.h"
 #include <QFile>
@@ -1104,6 +1105,70 @@ TEST_F(UpdateBrewsNotesTest, ViewModeNotesCanBeReadButNotChanged) {
     EXPECT_FALSE(f->wordPadButton(note)->isEnabled());
   }
   EXPECT_EQ(rtf::plainText(f->notes()->rtf()), "Brief");
+}
+
+}  // namespace
+}  // namespace vm::test
+
+namespace vm::test {
+namespace {
+
+class RecordingHelp : public HelpBackend {
+ public:
+  void showContents(QWidget*) override { calls.push_back("contents"); }
+  void showKeyword(QWidget*, const std::string& k, const std::string& t,
+                   const std::string& x) override {
+    calls.push_back("keyword " + k + "/" + t + "/" + x);
+  }
+  void showTopic(QWidget*, const std::string& topic) override { calls.push_back("topic " + topic); }
+  std::vector<std::string> calls;
+};
+
+using UpdateBrewsWindowsTest = BrewFormFixture;
+
+TEST_F(UpdateBrewsWindowsTest, HelpButtonLooksUpEditBrewAndF1ShowsTheFormsTopic) {
+  auto backend = std::make_unique<RecordingHelp>();
+  RecordingHelp* help = backend.get();
+  setHelpBackend(std::move(backend));
+  UpdateBrews* f = open(Request::Insert);
+  ASSERT_TRUE(f);
+  press(f->helpButton());
+  QTest::keyClick(f, Qt::Key_F1);
+  EXPECT_EQ(help->calls, (std::vector<std::string>{"keyword Edit Brew/Help topic/Not found",
+                                                   "topic UpdateHOMEBREW"}));
+  setHelpBackend(nullptr);
+}
+
+TEST_F(UpdateBrewsWindowsTest, AlternativeAlcoholCalculatorsChangeNothingInTheBrew) {
+  const struct {
+    const char* procedure;
+    QPushButton* (UpdateBrews::*button)() const;
+  } cases[] = {{"Win_SugarAlc", &UpdateBrews::sugarAlcoholButton},
+               {"Win_AlcCalculator", &UpdateBrews::alcoholCalculatorButton}};
+  for (const auto& c : cases) {
+    UpdateBrews* f = open(Request::Change, addBrew(finishedBrew()));
+    ASSERT_TRUE(f);
+    f->tabs()->setCurrentIndex(1);
+    press((f->*c.button)());
+    Window* w = findWindow(c.procedure);
+    ASSERT_TRUE(w) << c.procedure;
+    EXPECT_FALSE(f->tabs()->isEnabled()) << c.procedure;  // opened over the form
+    w->finish();
+    settle();
+    EXPECT_TRUE(f->tabs()->isEnabled());
+    EXPECT_FALSE(f->isChanged()) << c.procedure;
+    discard(f);
+  }
+}
+
+TEST_F(UpdateBrewsWindowsTest, PositionIsKeptUnderTheFormsName) {
+  UpdateBrews* f = open(Request::Insert);
+  ASSERT_TRUE(f);
+  f->host()->move(40, 30);
+  discard(f);
+  QFile ini(folder.file("Browse.ini"));
+  ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(ini.readAll().contains("[UpdateBrews]"));
 }
 
 }  // namespace
