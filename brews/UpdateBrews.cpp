@@ -18,14 +18,14 @@
 #include <QToolButton>
 
 #include "base/Picture.h"
+#include "brewmath/Dates.h"
 #include "brews/CalcControls.h"
 #include "brews/FieldSpin.h"
-#include "brewmath/Dates.h"
 #include "lists/KitPickList.h"
 #include "platform/MessageBox.h"
-#include "platform/richtext/RichTextEditor.h"
 #include "platform/Resources.h"
 #include "platform/browse/FieldText.h"
+#include "platform/richtext/RichTextEditor.h"
 
 // The resource initialiser has to be named outside any namespace.
 static void initBrewFormResources() {
@@ -153,13 +153,12 @@ UpdateBrews::UpdateBrews(Request request, const BrewRecord& selected, QWidget* p
   setButtons(ok_, cancel_);
   // The buttons and other controls whose events the rules act on.
   for (QWidget* w : std::initializer_list<QWidget*>{
-           calculator_, viewCalendar_, help_, calDown_, calBottled_, calMin_, calMax_,
-           prime1_, prime2_, calcAlc_, sugarAlc_, alcCalculator_, clearDates_, resetScores_,
-           costButton_, haveStock_, noStock_, kit_})
+           calculator_, viewCalendar_, help_, calDown_, calBottled_, calMin_, calMax_, prime1_,
+           prime2_, calcAlc_, sugarAlc_, alcCalculator_, clearDates_, resetScores_, costButton_,
+           haveStock_, noStock_, kit_})
     if (w) watch(w);
   for (int note = 0; note < 2; ++note)
-    for (QWidget* w : {static_cast<QWidget*>(trash_[note]),
-                       static_cast<QWidget*>(wordPad_[note])})
+    for (QWidget* w : {static_cast<QWidget*>(trash_[note]), static_cast<QWidget*>(wordPad_[note])})
       if (w) watch(w);
   connect(tabs_, &QTabWidget::currentChanged, this, [this] { onTabChanged(); });
 
@@ -263,7 +262,8 @@ void UpdateBrews::buildFermentationTab(QWidget* p) {
     put(additives_[i], 222, 62 + 14 * i, 122, 12);
   }
 
-  prime1_ = button(p, "PRIMETAB1BUT", "Prime Entry Field&s", "Prime Fermentation to default values.");
+  prime1_ =
+      button(p, "PRIMETAB1BUT", "Prime Entry Field&s", "Prime Fermentation to default values.");
   put(prime1_, 222, 134, 90, 14);
 
   bind(batchNumber_, brew::kBatchNumber, "@N4B");
@@ -390,8 +390,8 @@ void UpdateBrews::buildConditioningTab(QWidget* p) {
   put(sugarAlc_, 222, 106, 60, 14);
   put(alcCalculator_, 284, 106, 60, 14);
 
-  prime2_ = button(p, "PRIMETAB2BUT", "Prime Entry Field&s",
-                   "Prime Bottle Conditioning default values.");
+  prime2_ =
+      button(p, "PRIMETAB2BUT", "Prime Entry Field&s", "Prime Bottle Conditioning default values.");
   put(prime2_, 254, 134, 90, 14);
 
   bind(primerType_, brew::kPrimerSugarType, "@s25");
@@ -586,8 +586,8 @@ void UpdateBrews::saveControls() {
     if (!f) continue;
     if (b.spin->kind() == FieldSpin::Kind::Text) {
       setField(r, b.field, FieldValue{b.spin->fieldText().toStdString()});
-    } else if (auto v = parseField(b.spin->fieldText().trimmed().toStdString(), b.spin->picture(),
-                                   *f)) {
+    } else if (auto v =
+                   parseField(b.spin->fieldText().trimmed().toStdString(), b.spin->picture(), *f)) {
       setField(r, b.field, *v);
     }
   }

@@ -206,8 +206,8 @@ class UpdateBrews : public RecordForm<BrewRecord> {
 
   bool copy_ = false;
   bool openingDone_ = false;
-  bool okChecked_ = false;   // OK's checks passed on this visit to OK
-  bool okStopped_ = false;   // a check stopped OK without moving the focus
+  bool okChecked_ = false;  // OK's checks passed on this visit to OK
+  bool okStopped_ = false;  // a check stopped OK without moving the focus
   DayNumber savedDateDown_ = 0;
   int savedOg_ = 0, savedFg_ = 0;
 

@@ -28,8 +28,8 @@
 #include "platform/CalendarDialog.h"
 #include "platform/MessageBox.h"
 #include "platform/Shell.h"
-#include "platform/richtext/Rtf.h"
 #include "platform/richtext/RichTextEditor.h"
+#include "platform/richtext/Rtf.h"
 #include "store/Globals.h"
 
 namespace vm {
@@ -118,8 +118,8 @@ void UpdateBrews::applyOpeningRules() {
   savedFg_ = r.finalGravity > 0 ? r.finalGravity : 0;
   if (trimmed(r.stockOnHand).empty()) r.stockOnHand = "0";
 
-  prime1_->setVisible(!(r.waterVolumeLtr > Decimal() || r.brewSugarKg > Decimal() ||
-                        r.originalGravity > 0));
+  prime1_->setVisible(
+      !(r.waterVolumeLtr > Decimal() || r.brewSugarKg > Decimal() || r.originalGravity > 0));
   prime2_->setVisible(!(r.primerSugarKg > Decimal() || r.dateBottled != 0 || r.minUse != 0 ||
                         r.maxUse != 0 || r.brewTemp != 0 || r.brewPeriod != 0 ||
                         r.finalGravity != 0));
@@ -176,8 +176,7 @@ void UpdateBrews::showMugs() {
 
 void UpdateBrews::showScorePictures(int appearanceFrom, int aromaFrom, int tasteFrom) {
   const BrewRecord& r = record();
-  const bool good[3] = {r.appearance >= appearanceFrom, r.aroma >= aromaFrom,
-                        r.taste >= tasteFrom};
+  const bool good[3] = {r.appearance >= appearanceFrom, r.aroma >= aromaFrom, r.taste >= tasteFrom};
   for (int i = 0; i < 3; ++i) {
     good_[i]->setVisible(good[i]);
     poor_[i]->setVisible(!good[i]);
@@ -192,8 +191,7 @@ void UpdateBrews::computeOverall() {
 void UpdateBrews::computeFermentationPeriod() {
   BrewRecord& r = record();
   r.brewPeriod = brewmath::CalcFermentationPeriod(r.dateDown, r.dateBottled,
-                                                  globals().overrideFermentation == 1,
-                                                  r.brewPeriod)
+                                                  globals().overrideFermentation == 1, r.brewPeriod)
                      .period;
 }
 
@@ -214,8 +212,8 @@ void UpdateBrews::showBottledState() {
 // --- Field checks.
 
 bool UpdateBrews::checkUnreadable(FieldSpin* spin, int field) {
-  const bool readable = spin->kind() == FieldSpin::Kind::Date ? spin->date().has_value()
-                                                               : spin->number().has_value();
+  const bool readable =
+      spin->kind() == FieldSpin::Kind::Date ? spin->date().has_value() : spin->number().has_value();
   if (readable) return true;
   // What cannot be read goes back to the value held.
   QApplication::beep();
@@ -321,10 +319,18 @@ bool UpdateBrews::applyCorrections() {
   for (const auto& c : corrections) calc::show(c.message, this);
   if (corrections.empty()) return true;
   switch (corrections.back().field) {
-    case DateField::DateDown: go(dateDown_); break;
-    case DateField::DateBottled: go(dateBottled_); break;
-    case DateField::MinUseBy: go(minUse_); break;
-    case DateField::MaxUseBy: go(maxUse_); break;
+    case DateField::DateDown:
+      go(dateDown_);
+      break;
+    case DateField::DateBottled:
+      go(dateBottled_);
+      break;
+    case DateField::MinUseBy:
+      go(minUse_);
+      break;
+    case DateField::MaxUseBy:
+      go(maxUse_);
+      break;
   }
   return false;
 }
@@ -441,7 +447,8 @@ void UpdateBrews::onField(QWidget* c, FieldEvent e) {
   } else if (c == fg_) {
     if (!checkFinalAboveOriginal()) return;
     if (focus && record().originalGravity == 0 &&
-        message("Can not proceed", "Must have Original Gravity entered.||Enter Original Gravity now?",
+        message("Can not proceed",
+                "Must have Original Gravity entered.||Enter Original Gravity now?",
                 MessageIcon::Question, "&Yes|&No", 0, this) == 1)
       go(og_);
   } else if (c == haveStock_ || c == noStock_) {
@@ -684,7 +691,8 @@ void UpdateBrews::pickDate(FieldSpin* spin, const char* caption) {
   QPointer<UpdateBrews> self(this);
   CalendarDialog::pick(this, caption, initial ? *initial : 0,
                        [self, spin](std::optional<DayNumber> chosen) {
-                         if (self && !self->isClosing() && chosen) self->afterCalendar(spin, *chosen);
+                         if (self && !self->isClosing() && chosen)
+                           self->afterCalendar(spin, *chosen);
                        });
 }
 
@@ -760,8 +768,9 @@ bool UpdateBrews::okChecks() {
     return false;
   }
   if (r.dateDown == 0) {
-    message("Required field empty...", "Must have a Date Down!||Please enter or to abort select "
-                                       "'Cancel'.",
+    message("Required field empty...",
+            "Must have a Date Down!||Please enter or to abort select "
+            "'Cancel'.",
             MessageIcon::Exclamation, {}, 0, this);
     go(dateDown_);
     return false;

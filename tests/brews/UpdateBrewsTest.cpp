@@ -3,15 +3,15 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <QAction>
+#include <QFile>
+#include <QTextEdit>
 #include "brews/Win_CalculateCost.h"
 #include "lists/KitPickList.h"
 #include "platform/CalendarDialog.h"
 #include "platform/HelpService.h"
 #include "platform/richtext/RichTextEditor.h"
 #include "platform/richtext/Rtf.h"
-#include <QFile>
-#include <QTextEdit>
-#include <QAction>
 #include "tests/brews/BrewFormFixture.h"
 
 namespace vm::test {
@@ -348,8 +348,8 @@ TEST_F(UpdateBrewsTest, CalculateAlcoholRefusesWithoutUsableGravities) {
     EXPECT_EQ(script.shown()[0].text, c.text);
     EXPECT_EQ(script.shown()[0].icon, MessageIcon::Exclamation);
     EXPECT_EQ(f->alcohol()->text(), "") << c.text;
-    EXPECT_TRUE(hasFocus(c.focusOriginal ? static_cast<QWidget*>(f->originalGravity())
-                                         : f->finalGravity()))
+    EXPECT_TRUE(
+        hasFocus(c.focusOriginal ? static_cast<QWidget*>(f->originalGravity()) : f->finalGravity()))
         << c.text;
     discard(f);
   }
@@ -473,7 +473,8 @@ TEST_F(UpdateBrewsTest, SeveralRulesOnOneOkShowTheirMessagesInOrder) {
   script.clear();
   script.answer(2);
   pressOk();
-  EXPECT_EQ(titles(), (std::vector<std::string>{"Auto Update?", "Please note...", "Maximum Use By"}));
+  EXPECT_EQ(titles(),
+            (std::vector<std::string>{"Auto Update?", "Please note...", "Maximum Use By"}));
   EXPECT_EQ(script.shown()[1].text,
             "The 'Date Bottled' is greater than today? (or system date)||Not a problem but the "
             "brews AGE can not be displayed|until the bottled date is reached.");
@@ -709,7 +710,8 @@ TEST_F(UpdateBrewsTest, ResetAsksOnlyWhenThereAreScores) {
     ASSERT_TRUE(f);
     f->tabs()->setCurrentIndex(2);
     press(f->resetScoresButton());
-    EXPECT_EQ(shown(), std::vector<std::string>{"Reset not required... / All scores are already zero."});
+    EXPECT_EQ(shown(),
+              std::vector<std::string>{"Reset not required... / All scores are already zero."});
     EXPECT_EQ(script.shown()[0].icon, MessageIcon::Question);
     EXPECT_TRUE(script.shown()[0].buttons.size() == 1u);
     discard(f);

@@ -57,7 +57,8 @@ TEST_F(CalendarDialogTest, ShowsTheCallersCaptionAndDateAndMarksToday) {
   EXPECT_EQ(d->selectedDay(), dayNumber(2026, 2, 3));
   const QTextCharFormat today = d->calendar()->dateTextFormat(QDate(2026, 6, 15));
   EXPECT_EQ(today.fontWeight(), QFont::Bold);
-  EXPECT_FALSE(d->calendar()->dateTextFormat(QDate(2026, 6, 16)).hasProperty(QTextFormat::FontWeight));
+  EXPECT_FALSE(
+      d->calendar()->dateTextFormat(QDate(2026, 6, 16)).hasProperty(QTextFormat::FontWeight));
   // The caller waits for the answer.
   EXPECT_EQ(calls, 0);
   d->choose(dayNumber(2026, 2, 10));
