@@ -12,6 +12,8 @@
 #include <map>
 
 #include "platform/MessageBox.h"
+#include "store/IniFile.h"
+#include "store/ProgramSettings.h"
 
 #ifdef _WIN32
 #include <shellapi.h>
@@ -81,6 +83,34 @@ bool StartSumpad() {
   const QString program = findSumpad();
   if (program.isEmpty()) return false;
   return QProcess::startDetached(program, {}, QDir::currentPath());
+}
+
+QStringList findWordProcessor() {
+  const std::string chosen = readIni("Programs", "WordPad", "", kProgramIni);
+  if (!chosen.empty()) return QProcess::splitCommand(QString::fromStdString(chosen));
+#ifdef _WIN32
+  return {QStringLiteral("WordPad.exe")};
+#else
+  const QStringList usual[] = {{"lowriter"},
+                               {"libreoffice", "--writer"},
+                               {"soffice", "--writer"},
+                               {"abiword"},
+                               {"calligrawords"}};
+  for (const QStringList& command : usual)
+    if (!QStandardPaths::findExecutable(command.front()).isEmpty()) return command;
+  return {};
+#endif
+}
+
+bool StartWordProcessor() {
+  QStringList command = findWordProcessor();
+  if (command.isEmpty()) return false;
+#ifdef _WIN32
+  if (command.size() == 1 && command.front() == QStringLiteral("WordPad.exe"))
+    return shellOpen(command.front(), nullptr) > 32;
+#endif
+  const QString program = command.takeFirst();
+  return QProcess::startDetached(program, command, QDir::currentPath());
 }
 
 int shellOpen(const QString& address, QWidget* owner) {

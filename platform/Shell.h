@@ -24,6 +24,17 @@ QString findSumpad();
 // Tests point "beside Vatmark's own program file" elsewhere; empty restores.
 void setProgramFolderForLookup(const QString& folder);
 
+// The word processor the notes' "WordPad" button starts, as a program and
+// its arguments: the command line in key "WordPad" of section [Programs] of
+// .\Vatmark.ini when there is one; otherwise "WordPad.exe" on Windows and,
+// elsewhere, the first of the usual word processors found on the search
+// path (lowriter, libreoffice --writer, soffice --writer, abiword,
+// calligrawords).  Empty when there is none.
+QStringList findWordProcessor();
+// Starts it with no document, without waiting; false when it could not be
+// started.
+bool StartWordProcessor();
+
 // Asks the desktop to open `address` (a file or a web address) with its
 // associated program and returns without waiting; a refusal shows nothing.
 void OpenShellDocument(const QString& address, QWidget* owner = nullptr);

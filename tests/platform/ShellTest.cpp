@@ -150,3 +150,78 @@ TEST(ShellOpen, MissingFilesMapToTheShellCodes) {
 
 }  // namespace
 }  // namespace vm
+
+#ifndef _WIN32
+namespace vm {
+namespace {
+
+// A stand-in program that notes its arguments in its working folder.
+void writeNotingProgram(const QString& folder, const QString& name) {
+  QFile f(QDir(folder).filePath(name));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("#!/bin/sh\necho \"" + name.toUtf8() + " $*\" >> \"$PWD/started.txt\"\n");
+  f.close();
+  f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+QString startedIn(const QString& folder) {
+  QFile f(QDir(folder).filePath("started.txt"));
+  return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).trimmed() : QString();
+}
+
+struct SearchPath {
+  explicit SearchPath(const QString& path) : saved_(qgetenv("PATH")) {
+    qputenv("PATH", path.toUtf8());
+  }
+  ~SearchPath() { qputenv("PATH", saved_); }
+  QByteArray saved_;
+};
+
+TEST(StartWordProcessor, TheProgramsLineOfTheSettingsComesFirst) {
+  test::TempFolder cwd;
+  QTemporaryDir programs;
+  writeNotingProgram(programs.path(), "mywriter");
+  writeNotingProgram(programs.path(), "lowriter");
+  SearchPath path(programs.path());
+  QFile ini(cwd.file("Vatmark.ini"));
+  ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+  ini.write("[Programs]\nWordPad=" + QDir(programs.path()).filePath("mywriter").toUtf8() +
+            " --new\n");
+  ini.close();
+  EXPECT_TRUE(StartWordProcessor());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !startedIn(cwd.path()).isEmpty(); }, 5000));
+  EXPECT_EQ(startedIn(cwd.path()), "mywriter --new");
+}
+
+TEST(StartWordProcessor, OtherwiseTheFirstUsualOneOnTheSearchPath) {
+  const struct {
+    std::vector<const char*> installed;
+    QStringList expected;
+  } cases[] = {
+      {{"abiword", "lowriter"}, {"lowriter"}},
+      {{"abiword", "soffice"}, {"soffice", "--writer"}},
+      {{"abiword"}, {"abiword"}},
+      {{}, {}},
+  };
+  for (const auto& c : cases) {
+    test::TempFolder cwd;
+    QTemporaryDir programs;
+    for (const char* p : c.installed) writeNotingProgram(programs.path(), p);
+    SearchPath path(programs.path());
+    EXPECT_EQ(findWordProcessor(), c.expected);
+    EXPECT_EQ(StartWordProcessor(), !c.expected.isEmpty());
+  }
+}
+
+TEST(StartWordProcessor, AProgramThatCannotBeStartedIsAFailure) {
+  test::TempFolder cwd;
+  QFile ini(cwd.file("Vatmark.ini"));
+  ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+  ini.write("[Programs]\nWordPad=/no/such/writer\n");
+  ini.close();
+  EXPECT_FALSE(StartWordProcessor());
+}
+
+}  // namespace
+}  // namespace vm
+#endif
