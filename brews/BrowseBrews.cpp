@@ -24,6 +24,7 @@
 #include "brewmath/Dates.h"
 #include "brewmath/Units.h"
 #include "brews/BrewPageSource.h"
+#include "brews/UpdateBrews.h"
 #include "brews/Win_CalculateCost.h"
 #include "platform/MessageBox.h"
 #include "platform/Resources.h"
@@ -333,8 +334,8 @@ void BrowseBrews::buildDetails() {
   QLabel* empty = value("MTBEER");
   QLabel* full = value("FULLBEER");
   const QSize mug = units().toPixels(QSize(14, 14));
-  empty->setPixmap(QIcon(QStringLiteral(":/brews/mug_empty.svg")).pixmap(mug));
-  full->setPixmap(QIcon(QStringLiteral(":/brews/mug_full.svg")).pixmap(mug));
+  empty->setPixmap(QIcon(QStringLiteral(":/brews/empty_mug.svg")).pixmap(mug));
+  full->setPixmap(QIcon(QStringLiteral(":/brews/full_mug.svg")).pixmap(mug));
   empty->hide();
   full->hide();
   value("LOC:COUNTBREWS", Qt::AlignRight | Qt::AlignVCenter);
@@ -650,11 +651,9 @@ UpdateForm* BrowseBrews::makeForm(Request request) {
   copyInsert_ = false;
   const BrewRecord* selected = selectedBrew();
   if (request != Request::Insert && !selected) return nullptr;
+  if (copying) return selected ? UpdateBrews::makeCopy(*selected) : nullptr;
   if (request == Request::Change) globals().ageString = ageText();
-  (void)copying;
-  // The brew form is built on its own; until it is there no request opens
-  // anything.
-  return nullptr;
+  return new UpdateBrews(request, request == Request::Insert ? BrewRecord{} : *selected);
 }
 
 void BrowseBrews::onRequestDone(Request, int) {

@@ -3,6 +3,7 @@
 // details pane, HL and the buttons' messages.
 #include <QAbstractItemModel>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
@@ -13,6 +14,8 @@
 #include "brewmath/Dates.h"
 #include "brews/BrewPageSource.h"
 #include "brews/BrowseBrews.h"
+#include "brews/UpdateBrews.h"
+#include "lists/KitPickList.h"
 #include "brews/Win_CalculateCost.h"
 #include "platform/DialogUnits.h"
 #include "tests/brews/BrewBrowseFixture.h"
@@ -28,6 +31,9 @@ class BrowseBrewsTest : public BrewBrowseFixture {
     return b;
   }
   // The batch numbers the list shows, top to bottom.
+  static UpdateBrews* form() {
+    return qobject_cast<UpdateBrews*>(findWindow(UpdateBrews::kProcedure));
+  }
   static std::vector<int> batches(BrowseBrews* b) {
     std::vector<int> out;
     for (const auto& r : b->brews()->rows()) out.push_back(r.batchNumber);
@@ -550,6 +556,140 @@ TEST_F(BrowseBrewsTest, CostOpensTheCalculatorOnTheBrewAndRereadsAfterIt) {
   settle();
   EXPECT_TRUE(b->host()->isEnabled());
   EXPECT_EQ(b->countedBrews(), 2);
+}
+
+TEST_F(BrowseBrewsTest, AddWritesANewBrewAndHighlightsIt) {
+  addTen();
+  BrowseBrews* b = open();
+  b->setCurrentTab(BrowseBrews::RecordTab);
+  b->addButton()->click();
+  settle();
+  ASSERT_TRUE(form());
+  EXPECT_EQ(form()->windowTitle().toStdString(), "Add Brew");
+  EXPECT_FALSE(b->host()->isEnabled());
+  form()->kit()->setValue("Geordie Scottish Export");
+  EXPECT_TRUE(form()->pressOk());
+  settle();
+  ASSERT_FALSE(form());
+  EXPECT_TRUE(b->host()->isEnabled());
+  ASSERT_TRUE(b->selectedBrew());
+  EXPECT_EQ(b->selectedBrew()->recordNumber, 11);
+  EXPECT_EQ(b->selectedBrew()->batchNumber, 11);
+  EXPECT_EQ(b->selectedBrew()->brewKit, "Geordie Scottish Export");
+  EXPECT_EQ(b->countedBrews(), 11);
+  EXPECT_EQ(text(b, "LOC:COUNTBREWS"), "11");
+  EXPECT_EQ(text(b, "LOC:BATCHNAME"), "Geordie Scottish Export");
+}
+
+TEST_F(BrowseBrewsTest, EditHandsTheAgeOnAndShowsTheChangedBrew) {
+  const DayNumber t = fixedToday();
+  addBrews({{1, "Ale", t - 40, "1", 0, 0, t - 30}, {2, "Stout", t - 20, "0", 0, 0, t - 10}});
+  BrowseBrews* b = open();
+  selectBatch(b, 2);
+  globals().ageString.clear();
+  b->editButton()->click();
+  settle();
+  ASSERT_TRUE(form());
+  EXPECT_EQ(form()->windowTitle().toStdString(), "Update Brews");
+  EXPECT_EQ(globals().ageString, "n/a - nil stock");
+  form()->batchName()->setText("Winter warmer");
+  EXPECT_TRUE(form()->pressOk());
+  settle();
+  EXPECT_FALSE(form());
+  EXPECT_EQ(stored(2).brewBatchName, "Winter warmer");
+  EXPECT_EQ(selectedBatch(b), 2);
+  EXPECT_EQ(text(b, "LOC:BATCHNAME"), "Winter warmer");
+
+  // Ctrl+Enter in the list is Change as well, with the age of that brew.
+  selectBatch(b, 1);
+  QTest::keyClick(b->list()->table(), Qt::Key_Return, Qt::ControlModifier);
+  settle();
+  ASSERT_TRUE(form());
+  EXPECT_EQ(globals().ageString, b->ageText());
+  EXPECT_NE(globals().ageString, "n/a - nil stock");
+  form()->cancelButton()->click();
+  settle();
+  EXPECT_FALSE(form());
+}
+
+TEST_F(BrowseBrewsTest, CopyAsksFirstAndCancelAddsNothing) {
+  addBrews({{5, "Coopers Lager", dayNumber(2024, 5, 1), "1", 33, 1, dayNumber(2024, 5, 10),
+             "{\\rtf1 brief}", "{\\rtf1 detailed}", "Party brew"}});
+  BrowseBrews* b = open();
+  script.answer(2);
+  b->copyButton()->click();
+  settle();
+  ASSERT_EQ(script.shown().size(), 1u);
+  const ShownMessage& m = script.shown()[0];
+  EXPECT_EQ(m.title, "Copy Brew...");
+  EXPECT_EQ(m.text,
+            "All the selected Brews details will be copied to a new brew record.||Useful if most "
+            "of the information is going to be the same for the new brew |but obviously some "
+            "details such as dates etc. will need to be revised.");
+  EXPECT_EQ(m.icon, MessageIcon::Information);
+  EXPECT_EQ(m.buttons, (std::vector<std::string>{"C&opy", "&Cancel"}));
+  EXPECT_FALSE(form());
+  EXPECT_EQ(storedCount(), 1);
+
+  // Copy: a new brew with everything of the selected one but its numbers.
+  script.clear();
+  script.answer(1);
+  b->copyButton()->click();
+  settle();
+  ASSERT_TRUE(form());
+  EXPECT_EQ(form()->windowTitle().toStdString(), "Add Brew");
+  EXPECT_TRUE(form()->pressOk());
+  settle();
+  EXPECT_FALSE(form());
+  ASSERT_EQ(storedCount(), 2);
+  const BrewRecord original = stored(1), copy = stored(2);
+  EXPECT_EQ(copy.batchNumber, 6);
+  EXPECT_EQ(copy.brewKit, original.brewKit);
+  EXPECT_EQ(copy.brewBatchName, "Party brew");
+  EXPECT_EQ(copy.dateDown, original.dateDown);
+  EXPECT_EQ(copy.dateBottled, original.dateBottled);
+  EXPECT_EQ(copy.spareByte1, original.spareByte1);
+  EXPECT_EQ(copy.notes, original.notes);
+  EXPECT_EQ(copy.notesBig, original.notesBig);
+  EXPECT_EQ(selectedBatch(b), 6);
+  EXPECT_EQ(b->countedBrews(), 2);
+}
+
+TEST_F(BrowseBrewsTest, DeleteAsksAndRemovesTheHighlightedBrew) {
+  addTen();
+  BrowseBrews* b = open();
+  selectBatch(b, 8);
+  for (int answer : {2, 1}) {
+    script.clear();
+    script.answer(answer);
+    b->deleteButton()->click();
+    settle();
+    ASSERT_EQ(script.shown().size(), 1u);
+    EXPECT_EQ(script.shown()[0].title, "Confirm Delete");
+    EXPECT_EQ(script.shown()[0].text, "Are you sure you want to delete the highlighted record?");
+  }
+  EXPECT_EQ(storedCount(), 9);
+  EXPECT_EQ(batches(b), (std::vector<int>{10, 9, 7, 6, 5, 4, 3, 2, 1}));
+  EXPECT_EQ(b->countedBrews(), 9);
+  EXPECT_EQ(selectedBatch(b), 7);  // the row that took its place
+}
+
+TEST_F(BrowseBrewsTest, ViewShowsTheBrewReadOnlyAndWritesNothing) {
+  addTen();
+  BrowseBrews* b = open();
+  selectBatch(b, 3);
+  b->viewButton()->click();
+  settle();
+  ASSERT_TRUE(form());
+  EXPECT_EQ(form()->windowTitle().toStdString(), "View Only Mode");
+  EXPECT_EQ(form()->kit()->value().toStdString(), "Brewferm Abbey");
+  EXPECT_FALSE(form()->okButton()->isEnabled());
+  form()->cancelButton()->click();
+  settle();
+  EXPECT_TRUE(script.shown().empty());
+  EXPECT_FALSE(form());
+  EXPECT_EQ(stored(3).brewKit, "Brewferm Abbey");
+  EXPECT_EQ(selectedBatch(b), 3);
 }
 
 TEST_F(BrowseBrewsTest, OneInstanceAndTheBrowseMarkerClearedOnClose) {
