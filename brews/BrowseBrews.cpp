@@ -26,6 +26,9 @@
 #include "brews/BrewPageSource.h"
 #include "brews/UpdateBrews.h"
 #include "brews/Win_CalculateCost.h"
+#include "brews/Win_ViewBriefNotes.h"
+#include "brews/Win_ViewDetailedNotes.h"
+#include "platform/richtext/Rtf.h"
 #include "platform/MessageBox.h"
 #include "platform/Resources.h"
 #include "store/Globals.h"
@@ -734,20 +737,30 @@ void BrowseBrews::viewNotes(bool detailed) {
   globals().ageString = ageText();
   const BrewRecord* r = selectedBrew();
   const std::string note = r ? (detailed ? r->notesBig : r->notes) : std::string();
-  if (trimRight(note).empty()) {
+  if (!r || !rtf::holdsAnything(note)) {
     message("Please note...",
             detailed ? "The selected brew has no detailed notes to view."
                      : "The selected brew has no brief notes to view.",
             MessageIcon::Information, {}, 0, this);
     return;
   }
+  // Each viewer is a window of its own beside the browser, so the notes of
+  // several brews can be read side by side; it holds its own copy of the
+  // brew's record number and reads the note from the table.
+  Window* viewer = detailed ? static_cast<Window*>(new Win_ViewDetailedNotes(*r))
+                            : static_cast<Window*>(new Win_ViewBriefNotes(*r));
+  QPointer<BrowseBrews> self(this);
+  connect(viewer, &Window::closed, this, [self](int) {
+    if (self) self->reread();
+  });
+  startWindow(viewer);
 }
 
 void BrowseBrews::printNotes(bool detailed) {
   globals().ageString = ageText();
   const BrewRecord* r = selectedBrew();
   const std::string note = r ? (detailed ? r->notesBig : r->notes) : std::string();
-  if (trimRight(note).empty()) {
+  if (!r || !rtf::holdsAnything(note)) {
     message("Please note...",
             detailed ? "The selected brew has no detailed notes to print.||This option is for "
                        "printing the detailed notes only.|To print all a brews details select the "
