@@ -12,6 +12,7 @@
 #include <QResizeEvent>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -353,6 +354,19 @@ void BrowseBrews::buildDetails() {
   detailedPane_->setObjectName("ALE:NOTESBIG");
   new QVBoxLayout(detailedPane_);
   detailedPane_->layout()->setContentsMargins(0, 0, 0, 0);
+  // The notes are read here, never edited: the text can be selected and
+  // copied but not changed.
+  for (QTextEdit** pane : {&briefNotes_, &detailedNotes_}) {
+    auto* t = new QTextEdit;
+    t->setReadOnly(true);
+    t->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    t->setFocusPolicy(Qt::ClickFocus);
+    *pane = t;
+  }
+  briefNotes_->setObjectName("briefNotes");
+  detailedNotes_->setObjectName("detailedNotes");
+  briefPane_->layout()->addWidget(briefNotes_);
+  detailedPane_->layout()->addWidget(detailedNotes_);
 
   for (auto& [key, l] : detailLabels_) l->raise();
   for (auto& [key, l] : captions_) l->raise();
@@ -557,8 +571,10 @@ void BrowseBrews::refreshDetails() {
       set(name, "");
     detail("MTBEER")->hide();
     detail("FULLBEER")->hide();
+    showNotes("", "");
     return;
   }
+  showNotes(r->notes, r->notesBig);
   const std::string batchName = trimRight(r->brewBatchName);
   set("LOC:BATCHNAME", batchName.empty() ? trimRight(r->brewKit) : batchName);
   set("ALE:OVERALL:2", formatNumber(double(r->overall), "@N02B"));
@@ -586,6 +602,20 @@ void BrowseBrews::refreshDetails() {
   } else if (stock == "0") {
     detail("FULLBEER")->hide();
     detail("MTBEER")->show();
+  }
+}
+
+void BrowseBrews::showNotes(const std::string& brief, const std::string& detailed) {
+  // A note is read again only when it is not the one shown already, so
+  // moving through brews with long notes stays quick.
+  QTextEdit* panes[] = {briefNotes_, detailedNotes_};
+  const std::string* notes[] = {&brief, &detailed};
+  for (int i = 0; i < 2; ++i) {
+    if (shownNotes_[i] == *notes[i] && !(notes[i]->empty() && !panes[i]->document()->isEmpty()))
+      continue;
+    shownNotes_[i] = *notes[i];
+    rtf::read(*notes[i], *panes[i]->document());
+    panes[i]->moveCursor(QTextCursor::Start);
   }
 }
 

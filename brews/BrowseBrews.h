@@ -25,6 +25,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
+class QTextEdit;
 class QToolButton;
 
 namespace vm {
@@ -89,6 +90,9 @@ class BrowseBrews : public BrowseWindow {
   QLabel* detail(const char* name) const;
   QWidget* briefNotesPane() const { return briefPane_; }
   QWidget* detailedNotesPane() const { return detailedPane_; }
+  // The notes as the panes show them, read-only.
+  QTextEdit* briefNotes() const { return briefNotes_; }
+  QTextEdit* detailedNotes() const { return detailedNotes_; }
 
   // The button actions, as the buttons run them.
   void copyBrew();
@@ -117,6 +121,7 @@ class BrowseBrews : public BrowseWindow {
   void recount();
   // Step 5: the details of the highlighted brew.
   void refreshDetails();
+  void showNotes(const std::string& brief, const std::string& detailed);
   // Re-reads the list (keeping the highlight) and counts again.
   void reread();
   // The brew's details handed to the cost calculator and the labels.
@@ -162,6 +167,9 @@ class BrowseBrews : public BrowseWindow {
   QLabel* detailedCaption_ = nullptr;
   QWidget* briefPane_ = nullptr;
   QWidget* detailedPane_ = nullptr;
+  QTextEdit* briefNotes_ = nullptr;
+  QTextEdit* detailedNotes_ = nullptr;
+  std::string shownNotes_[2];
   QPixmap background_;
 };
 

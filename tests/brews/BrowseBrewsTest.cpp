@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTextEdit>
 
 #include "brewmath/Dates.h"
 #include "brews/BrewPageSource.h"
@@ -400,6 +401,28 @@ TEST_F(BrowseBrewsTest, DetailsPaneShowsTheHighlightedBrew) {
   EXPECT_EQ(text(b, "LOC:DATESTRING"), "No Date Bottled yet");
   EXPECT_FALSE(b->detail("FULLBEER")->isVisible());
   EXPECT_TRUE(b->detail("MTBEER")->isVisible());
+}
+
+TEST_F(BrowseBrewsTest, NotesPanesShowBothNotesOfTheHighlightedBrewReadOnly) {
+  addBrews({{1, "Plain", 0, "1", 0, 0, 0, "", ""},
+            {2, "Noted", 0, "1", 0, 0, 0, "{\\rtf1 Short {\\i note}\\par}",
+             "{\\rtf1 Long\\par second line\\par}"}});
+  BrowseBrews* b = open();
+  ASSERT_EQ(selectedBatch(b), 2);
+  EXPECT_EQ(b->briefNotes()->toPlainText(), "Short note");
+  EXPECT_EQ(b->detailedNotes()->toPlainText(), "Long\nsecond line");
+  EXPECT_TRUE(b->briefNotes()->isReadOnly());
+  EXPECT_TRUE(b->detailedNotes()->isReadOnly());
+  b->briefNotes()->setFocus();
+  QTest::keyClicks(b->briefNotes(), "xyz");
+  EXPECT_EQ(b->briefNotes()->toPlainText(), "Short note");
+  // The next brew has none: both panes are emptied.
+  b->list()->oneForward();
+  EXPECT_EQ(b->briefNotes()->toPlainText(), "");
+  EXPECT_EQ(b->detailedNotes()->toPlainText(), "");
+  b->list()->oneBack();
+  EXPECT_EQ(b->briefNotes()->toPlainText(), "Short note");
+  EXPECT_EQ(stored(2).notes, "{\\rtf1 Short {\\i note}\\par}");
 }
 
 TEST_F(BrowseBrewsTest, AgeTextAndUnitsFollowTheBrewAndTheSettings) {
