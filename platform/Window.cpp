@@ -107,6 +107,9 @@ QMdiSubWindow* hostInFrame(QMdiArea* area, Window* window) {
   sub->show();
   window->preparePlacement();
   area->setActiveSubWindow(sub);
+  // Activation can grow the frame of a child by a pixel or two (its title
+  // bar's active style); it still has to fit.
+  if (!sub->isMaximized() && !sub->isMinimized()) keepInView(sub, window->isResizable());
   return sub;
 }
 }  // namespace
@@ -591,11 +594,15 @@ void keepInView(QWidget* target, bool resizable) {
   // A window on the screen is larger than its client by the window
   // system's frame; before it was first shown only the title bar can be
   // guessed.
-  QSize decoration;
+  QSize decoration(0, 0);
   if (target->isWindow()) {
     decoration = target->frameGeometry().size() - target->size();
-    if (decoration.isNull() && !target->isVisible())
-      decoration = QSize(0, target->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, target));
+    if (decoration.isNull() && !target->isVisible()) {
+      QStyle* style = target->style();
+      const int border = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, target);
+      decoration = QSize(2 * border,
+                         style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, target) + 2 * border);
+    }
   }
   if (resizable) {
     const QSize fits = target->size()
