@@ -138,9 +138,12 @@ TEST_F(WindowsTogetherTest, FramesEditMenuReachesTheFormsFields) {
   d->setFocus();
   QTest::keyClicks(d, "Festival Razorback IPA");
   // Choosing from the frame's menu brings the frame's window to the front;
-  // the focus it finds there is the form's.
+  // the focus it keeps there is the form's, whatever the window system
+  // does with windows of their own.
+  EXPECT_EQ(d->window(), frame);
   frame->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+  EXPECT_EQ(frame->focusWidget(), d);
   ASSERT_EQ(QApplication::focusWidget(), d);
   d->selectAll();
   frame->action("?CUT")->trigger();
