@@ -80,7 +80,10 @@ int message(const Message& m, QWidget* owner) {
 std::unique_ptr<QDialog> makeMessageBox(const std::string& title, const std::string& text,
                                         MessageIcon icon, const std::string& buttons,
                                         int defaultButton, QWidget* owner) {
-  auto box = std::make_unique<MessageDialog>(owner);
+  // A box is answered, not resized: its title bar has the close box only.
+  auto box = std::make_unique<MessageDialog>(
+      owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   box->setWindowTitle(QString::fromStdString(title));
   QStyle* style = box->style();
 

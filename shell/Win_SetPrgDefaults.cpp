@@ -33,11 +33,11 @@ struct Text {
 const Text kFermentNote1{
     "The program will calculate the primary fermentation period based on the Date Down and "
     "Date Bottled.",
-    20, 133, 243, 8};
+    20, 134, 243, 8};
 const Text kFermentNote2{
     "If you wish to always enter your own value here then tick to disallow auto calculation by "
     "the program.",
-    21, 140, 244, 8};
+    21, 142, 244, 8};
 const Text kMeasurements{"Measurements", 8, 8, 58, 8};
 const Text kPreferences{"Preferences", 11, 66, 67, 8};
 const Text kAnyTime{"These options can be changed at any time.", 79, 67, 182, 10};
@@ -144,7 +144,9 @@ Win_SetPrgDefaults::Win_SetPrgDefaults() : Window("Win_SetPrgDefaults") {
   override_ = new QCheckBox(
       " Override the primary 'Fermentation' calculation (found in Edit Brews).", this);
   override_->setObjectName("?GLO:OVERRIDEFERMENTATION");
-  place(override_, 9, 125);
+  // A check box is taller than the line of text the design gives it; kept
+  // to that line it leaves the note below it clear.
+  place(override_, 9, 124, -1, 9);
   text(kFermentNote1);
   text(kFermentNote2);
   toolTips_ = new QCheckBox(" Display &ToolTips.", this);
