@@ -7,11 +7,16 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace vm {
 
 namespace {
 constexpr int kDesignWidth = 236;
 constexpr int kDesignHeight = 96;
+// The description entry stands 70 units narrower than the form.
+constexpr int kEntryInset = 70;
+constexpr int kDescriptionChars = 45;
 }  // namespace
 
 UpdateKitsRecipes::UpdateKitsRecipes(Request request, const BrandRecord& selected, QWidget* parent)
@@ -22,8 +27,6 @@ UpdateKitsRecipes::UpdateKitsRecipes(Request request, const BrandRecord& selecte
   setTitles("Add Kit/Recipe", "Update Kit/Recipe");
   setHelp("Edit a Kit/Recipe", "UpdateBrewName");
   setResizable(true);
-  setDesignSize(kDesignWidth, kDesignHeight);
-  setMinimumSize(units().toPixels(QSize(kDesignWidth, kDesignHeight)));
   setAskRecordAdded(true);
 
   tabs_ = new QTabWidget(this);
@@ -39,6 +42,11 @@ UpdateKitsRecipes::UpdateKitsRecipes(Request request, const BrandRecord& selecte
   description_->setToolTip("Description of Kit and size.");
   description_->setStatusTip("Description of Kit and size.");
   prompt_->setBuddy(description_);
+  // Wide enough to show a whole description in this font.
+  designWidth_ = std::max(kDesignWidth, entryWidthUnits(description_, units(), kDescriptionChars) +
+                                            kEntryInset);
+  setDesignSize(designWidth_, kDesignHeight);
+  setMinimumSize(units().toPixels(QSize(designWidth_, kDesignHeight)));
   hint1_ = new QLabel("Key in a 'Brew Kit' or 'Recipe' description.", page);
   hint1_->setObjectName("STRING2");
   hint2_ = new QLabel("(Used for selection later in Edit Brews)", page);
@@ -59,18 +67,18 @@ UpdateKitsRecipes::UpdateKitsRecipes(Request request, const BrandRecord& selecte
 
   bind(description_, brand::kNameOfBrew, "@s45");
   setButtons(ok_, cancel_);
-  resize(units().toPixels(QSize(kDesignWidth, kDesignHeight)));
+  resize(units().toPixels(QSize(designWidth_, kDesignHeight)));
   layoutControls();
 }
 
 void UpdateKitsRecipes::layoutControls() {
   const DialogUnits u = units();
-  const int w = std::max(kDesignWidth, u.toUnitsX(width()));
+  const int w = std::max(designWidth_, u.toUnitsX(width()));
   const int h = std::max(kDesignHeight, u.toUnitsY(height()));
   place(tabs_, 4, 4, w - 8, h - 26);
   // Inside the tab page.
   place(prompt_, 6, 8, 44, 10);
-  place(description_, 52, 7, w - 70, 12);
+  place(description_, 52, 7, w - kEntryInset, 12);
   place(hint1_, 52, 24, w - 70, 10);
   place(hint2_, 52, 34, w - 70, 10);
   const int y = h - 18;

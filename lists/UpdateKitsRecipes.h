@@ -31,6 +31,7 @@ class UpdateKitsRecipes : public RecordForm<BrandRecord> {
  private:
   void layoutControls();
 
+  int designWidth_ = 0;
   QTabWidget* tabs_ = nullptr;
   QLabel* prompt_ = nullptr;
   QLineEdit* description_ = nullptr;

@@ -1,7 +1,9 @@
 #include "platform/DialogUnits.h"
 
 #include <QFontMetricsF>
+#include <QLineEdit>
 #include <QStringList>
+#include <QStyle>
 #include <QWidget>
 
 #include <cmath>
@@ -52,6 +54,18 @@ void placeAt(QWidget* control, const DialogUnits& units, int x, int y, int w, in
   const int pw = w < 0 ? natural.width() : units.toPixelsX(x + w) - px;
   const int ph = h < 0 ? natural.height() : units.toPixelsY(y + h) - py;
   control->setGeometry(px, py, pw, ph);
+}
+
+int entryWidthUnits(const QWidget* entry, const DialogUnits& units, int chars) {
+  QFontMetricsF fm(entry->font());
+  const double average = fm.horizontalAdvance(kAlphabet) / kAlphabet.size();
+  // A line edit keeps two pixels between its frame and its text on each
+  // side, besides any text margins it was given.
+  int extra = 2 * entry->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, entry) + 4;
+  if (auto* e = qobject_cast<const QLineEdit*>(entry))
+    extra += e->textMargins().left() + e->textMargins().right();
+  const double pixels = std::ceil(average * chars) + extra;
+  return static_cast<int>(std::ceil(pixels / units.unitWidth()));
 }
 
 QFont programFont(const QString& family, int pointSize, bool bold) {

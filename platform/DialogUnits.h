@@ -45,6 +45,11 @@ class DialogUnits {
 // direction ("auto").
 void placeAt(QWidget* control, const DialogUnits& units, int x, int y, int w = -1, int h = -1);
 
+// The width, in dialog units of `units`, an entry needs to show `chars`
+// characters of its font's average width whole: the text plus the entry's
+// own frame and inner margins.
+int entryWidthUnits(const QWidget* entry, const DialogUnits& units, int chars);
+
 // A font by its designed family with the installed stand-ins after it
 // ("MS Sans Serif" -> Microsoft Sans Serif, Liberation Sans ...; "Arial" ->
 // Liberation Sans; "Times New Roman" -> Liberation Serif).

@@ -3,30 +3,49 @@
 // window, by contrast, is shown without a nested loop.
 #include "platform/MessageBox.h"
 
-#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QFontMetrics>
 #include <QGuiApplication>
-#include <QMessageBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QString>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace vm {
 
 namespace {
 MessageScript* g_script = nullptr;
 
-QMessageBox::Icon qtIcon(MessageIcon icon) {
+QStyle::StandardPixmap iconPixmap(MessageIcon icon) {
   switch (icon) {
     case MessageIcon::Information:
-      return QMessageBox::Information;
+      return QStyle::SP_MessageBoxInformation;
     case MessageIcon::Question:
-      return QMessageBox::Question;
+      return QStyle::SP_MessageBoxQuestion;
     case MessageIcon::Exclamation:
-      return QMessageBox::Warning;
+      return QStyle::SP_MessageBoxWarning;
     case MessageIcon::Error:
-      return QMessageBox::Critical;
+      return QStyle::SP_MessageBoxCritical;
   }
-  return QMessageBox::NoIcon;
+  return QStyle::SP_MessageBoxInformation;
 }
+
+// The close box and Escape answer with the escape button; every button
+// closes the box with its own position as the answer.
+class MessageDialog : public QDialog {
+ public:
+  using QDialog::QDialog;
+  int escapeAnswer = 1;
+
+ protected:
+  void reject() override { done(escapeAnswer); }
+};
 }  // namespace
 
 std::vector<std::string> messageButtons(const std::string& buttons) {
@@ -58,6 +77,95 @@ int message(const Message& m, QWidget* owner) {
   return message(m.title, m.text, m.icon, m.buttons, m.defaultButton, owner);
 }
 
+std::unique_ptr<QDialog> makeMessageBox(const std::string& title, const std::string& text,
+                                        MessageIcon icon, const std::string& buttons,
+                                        int defaultButton, QWidget* owner) {
+  // A box is answered, not resized: its title bar has the close box only.
+  auto box = std::make_unique<MessageDialog>(
+      owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  box->setWindowTitle(QString::fromStdString(title));
+  QStyle* style = box->style();
+
+  auto* iconLabel = new QLabel(box.get());
+  const int iconSize = style->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, box.get());
+  iconLabel->setPixmap(style->standardIcon(iconPixmap(icon), nullptr, box.get()).pixmap(iconSize));
+  iconLabel->setAlignment(Qt::AlignTop);
+
+  const QString shown = QString::fromStdString(text).replace('|', '\n');
+  auto* textLabel = new QLabel(box.get());
+  textLabel->setObjectName("messageText");
+  textLabel->setTextFormat(Qt::PlainText);
+  textLabel->setText(shown);
+  textLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+  auto* top = new QHBoxLayout;
+  top->addWidget(iconLabel, 0, Qt::AlignTop);
+  top->addSpacing(style->pixelMetric(QStyle::PM_LayoutHorizontalSpacing, nullptr, box.get()));
+  top->addWidget(textLabel, 1);
+
+  auto* row = new QHBoxLayout;
+  row->addStretch(1);
+  const std::vector<std::string> texts = messageButtons(buttons);
+  const int count = static_cast<int>(texts.size());
+  std::vector<QPushButton*> made;
+  for (int i = 0; i < count; ++i) {
+    auto* b = new QPushButton(QString::fromStdString(texts[static_cast<std::size_t>(i)]), box.get());
+    MessageDialog* d = box.get();
+    QObject::connect(b, &QPushButton::clicked, d, [d, i] { d->done(i + 1); });
+    row->addWidget(b);
+    made.push_back(b);
+  }
+  row->addStretch(1);
+  box->escapeAnswer = count;
+  for (int i = 0; i < count; ++i)
+    if (made[static_cast<std::size_t>(i)]->text().remove('&').compare("Cancel",
+                                                                       Qt::CaseInsensitive) == 0)
+      box->escapeAnswer = i + 1;
+  QPushButton* first = made.front();
+  if (defaultButton >= 1 && defaultButton <= count) {
+    first = made[static_cast<std::size_t>(defaultButton - 1)];
+    first->setDefault(true);
+  }
+  first->setFocus(Qt::OtherFocusReason);
+
+  auto* layout = new QVBoxLayout(box.get());
+  layout->addLayout(top);
+  layout->addSpacing(style->pixelMetric(QStyle::PM_LayoutVerticalSpacing, nullptr, box.get()));
+  layout->addLayout(row);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+
+  // The lines stand as written; only a line that would not fit on the
+  // screen is wrapped, at the widest the screen allows.
+  QScreen* screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+  const int screenWidth = screen ? screen->availableGeometry().width() : 1024;
+  const QMargins m = layout->contentsMargins();
+  // The window system's frame around the box, guessed from a title bar.
+  const int titleBar = style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, box.get());
+  const int room = screenWidth - m.left() - m.right() - iconSize - top->spacing() * 2 -
+                   style->pixelMetric(QStyle::PM_LayoutHorizontalSpacing, nullptr, box.get()) -
+                   titleBar;
+  const QFontMetrics fm(textLabel->font());
+  int widest = 0;
+  for (const QString& line : shown.split('\n')) widest = std::max(widest, fm.horizontalAdvance(line));
+  if (widest > room) {
+    textLabel->setWordWrap(true);
+    textLabel->setFixedWidth(std::max(room, 1));
+  }
+
+  // The title is shown whole: its text in a title bar's bold face, with
+  // room for the window's icon and its buttons.
+  QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+  titleFont.setBold(true);
+  const int titleWidth =
+      QFontMetrics(titleFont).horizontalAdvance(box->windowTitle()) + 5 * titleBar;
+  auto* titleRoom = new QWidget(box.get());
+  titleRoom->setObjectName("titleRoom");
+  titleRoom->setFixedSize(std::min(titleWidth, screenWidth) - m.left() - m.right(), 0);
+  layout->addWidget(titleRoom);
+  return box;
+}
+
 int message(const std::string& title, const std::string& text, MessageIcon icon,
             const std::string& buttons, int defaultButton, QWidget* owner) {
   ShownMessage shown{title, text, icon, messageButtons(buttons), defaultButton, 0};
@@ -76,27 +184,9 @@ int message(const std::string& title, const std::string& text, MessageIcon icon,
   }
   if (QGuiApplication::platformName() == QLatin1String("offscreen")) return fallback;
 
-  QMessageBox box(owner);
-  box.setWindowTitle(QString::fromStdString(title));
-  box.setText(QString::fromStdString(text).replace('|', '\n'));
-  box.setIcon(qtIcon(icon));
-  std::vector<QAbstractButton*> made;
-  for (const auto& b : shown.buttons)
-    made.push_back(box.addButton(QString::fromStdString(b), QMessageBox::ActionRole));
-  if (defaultButton >= 1 && defaultButton <= count)
-    box.setDefaultButton(static_cast<QPushButton*>(made[defaultButton - 1]));
-  // The close box and Escape give the answer a "No" or "Cancel" would, or
-  // the last button's.
-  QAbstractButton* escape = made.back();
-  for (auto* b : made) {
-    const QString t = b->text().remove('&');
-    if (t.compare("Cancel", Qt::CaseInsensitive) == 0) escape = b;
-  }
-  box.setEscapeButton(escape);
-  box.exec();
-  for (int i = 0; i < count; ++i)
-    if (box.clickedButton() == made[i]) return i + 1;
-  return fallback;
+  std::unique_ptr<QDialog> box = makeMessageBox(title, text, icon, buttons, defaultButton, owner);
+  const int answer = box->exec();
+  return answer >= 1 && answer <= count ? answer : fallback;
 }
 
 }  // namespace vm

@@ -15,11 +15,13 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "store/StoreMessages.h"
 
+class QDialog;
 class QWidget;
 
 namespace vm {
@@ -43,6 +45,16 @@ struct ShownMessage {
   int defaultButton = 0;
   int answer = 0;
 };
+
+// The box message() shows, made but not yet shown.  The text's lines break
+// where "|" says and nowhere else, unless a line is wider than the screen
+// allows (only then is it wrapped, at the screen's width); the box is wide
+// enough for its whole title.  Its text is the QLabel named "messageText",
+// its buttons are QPushButtons in order; exec() returns the 1-based answer
+// (the close box and Escape answer as "Cancel" would, or the last button).
+std::unique_ptr<QDialog> makeMessageBox(const std::string& title, const std::string& text,
+                                        MessageIcon icon, const std::string& buttons = {},
+                                        int defaultButton = 0, QWidget* owner = nullptr);
 
 class MessageScript {
  public:

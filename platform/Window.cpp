@@ -17,6 +17,7 @@
 #include <QShortcut>
 #include <QShortcutEvent>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -84,6 +85,32 @@ void blockCaller(QWidget* caller, bool block) {
 
 bool isBlockedCaller(const QWidget* w) {
   return w && w->property("vmCallees").toInt() > 0;
+}
+
+// The point dialogs are placed from: the top left corner of the frame's
+// client area, whichever window opened them, so a dialog opened once from
+// the start-up prompt and once from the frame comes back to the same place.
+QPoint dialogOrigin() {
+  QMdiArea* area = mdiArea();
+  return area ? area->viewport()->mapToGlobal(QPoint(0, 0)) : QPoint();
+}
+
+QMdiSubWindow* hostInFrame(QMdiArea* area, Window* window) {
+  QMdiSubWindow* sub = area->addSubWindow(window);
+  sub->setAttribute(Qt::WA_DeleteOnClose);
+  sub->setWindowIcon(window->windowIcon());
+  if (!window->isResizable())
+    sub->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                        Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  // Placed in the same turn of the event loop as it is shown, so it is
+  // never drawn anywhere else first.
+  sub->show();
+  window->preparePlacement();
+  area->setActiveSubWindow(sub);
+  // Activation can grow the frame of a child by a pixel or two (its title
+  // bar's active style); it still has to fit.
+  if (!sub->isMaximized() && !sub->isMinimized()) keepInView(sub, window->isResizable());
+  return sub;
 }
 }  // namespace
 
@@ -352,23 +379,20 @@ void Window::preparePlacement() {
     s->adjustSize();
     if (!resizable_) s->setFixedSize(s->size());
     if (designPos_) s->move(u.toPixels(*designPos_));
-  } else if (QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr) {
-    origin = owner->pos();
+  } else {
+    origin = dialogOrigin();
     if (designPos_)
       move(origin + u.toPixels(*designPos_));
-    else
+    else if (QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr)
       move(owner->geometry().center() - QPoint(width() / 2, height() / 2));
-  } else if (designPos_) {
-    move(u.toPixels(*designPos_));
   }
   restorePlacement(h, procedure_, u, resizable_, origin);
+  keepInView(h, resizable_);
 }
 
 void Window::savePlacement() {
-  QPoint origin;
-  if (!subWindow())
-    if (QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr) origin = owner->pos();
-  vm::savePlacement(host(), procedure_, units(), resizable_, origin);
+  vm::savePlacement(host(), procedure_, units(), resizable_,
+                    subWindow() ? QPoint() : dialogOrigin());
 }
 
 void Window::finish() {
@@ -423,17 +447,7 @@ QMdiArea* mdiArea() {
 
 void startWindow(Window* window) {
   if (QMdiArea* area = mdiArea()) {
-    QMdiSubWindow* sub = area->addSubWindow(window);
-    sub->setAttribute(Qt::WA_DeleteOnClose);
-    sub->setWindowIcon(window->windowIcon());
-    if (!window->isResizable())
-      sub->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    // Placed in the same turn of the event loop as it is shown, so it is
-    // never drawn anywhere else first.
-    sub->show();
-    window->preparePlacement();
-    area->setActiveSubWindow(sub);
+    hostInFrame(area, window);
   } else {
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->preparePlacement();
@@ -442,15 +456,33 @@ void startWindow(Window* window) {
 }
 
 void openWindow(Window* window, QWidget* caller, std::function<void(int)> done) {
-  QWidget* owner = caller ? caller->window() : (mdiArea() ? mdiArea()->window() : nullptr);
-  window->setParent(owner, Qt::Dialog);
-  window->setAttribute(Qt::WA_DeleteOnClose);
+  QMdiArea* area = window->isMdiChild() ? mdiArea() : nullptr;
+  if (!area) {
+    QWidget* owner = caller ? caller->window() : (mdiArea() ? mdiArea()->window() : nullptr);
+    window->setParent(owner, Qt::Dialog);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+  }
   blockCaller(caller, true);
   QPointer<QWidget> c(caller);
-  QObject::connect(window, &Window::closed, window, [c, done](int answer) {
-    if (c) blockCaller(c, false);
+  const bool child = area != nullptr;
+  QObject::connect(window, &Window::closed, window, [c, done, child](int answer) {
+    if (!c) {
+      if (done) done(answer);
+      return;
+    }
+    blockCaller(c, false);
+    // A child of the frame hands the frame back to the child that called
+    // it, which was passed over while it was disabled.
+    auto* w = qobject_cast<Window*>(c.data());
+    QMdiSubWindow* back = w ? w->subWindow() : nullptr;
+    if (child && back && back->mdiArea() && back->isEnabled())
+      back->mdiArea()->setActiveSubWindow(back);
     if (done) done(answer);
   });
+  if (area) {
+    hostInFrame(area, window);
+    return;
+  }
   window->preparePlacement();
   window->show();
   window->raise();
@@ -502,6 +534,10 @@ bool restorePlacement(QWidget* target, std::string_view procedure, const DialogU
   if (saved->x && saved->y) target->move(origin + units.toPixels(QPoint(*saved->x, *saved->y)));
   if (resizable && saved->width && saved->height)
     target->resize(units.toPixels(QSize(*saved->width, *saved->height)));
+  // A hand-edited file or a monitor since removed must not leave the window
+  // where nobody can reach it; its normal place is pulled in before the
+  // saved state applies.
+  keepInView(target, resizable);
   if (saved->minimized) {
     if (target->isVisible())
       target->showMinimized();
@@ -539,6 +575,49 @@ void savePlacement(QWidget* target, std::string_view procedure, const DialogUnit
     p.height = s.height();
   }
   updateWindow(procedure, p, resizable);
+}
+
+QRect viewArea(const QWidget* target) {
+  if (auto* s = qobject_cast<const QMdiSubWindow*>(target))
+    if (QMdiArea* area = s->mdiArea()) return QRect(QPoint(0, 0), area->viewport()->size());
+  if (!target->isWindow())
+    return target->parentWidget() ? target->parentWidget()->rect() : QRect();
+  QScreen* screen = QGuiApplication::screenAt(target->geometry().center());
+  if (!screen && mdiArea()) screen = mdiArea()->window()->screen();
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  return screen ? screen->availableGeometry() : QRect();
+}
+
+void keepInView(QWidget* target, bool resizable) {
+  const QRect area = viewArea(target);
+  if (area.isEmpty()) return;
+  // A window on the screen is larger than its client by the window
+  // system's frame; before it was first shown only the title bar can be
+  // guessed.
+  QSize decoration(0, 0);
+  if (target->isWindow()) {
+    decoration = target->frameGeometry().size() - target->size();
+    if (decoration.isNull() && !target->isVisible()) {
+      QStyle* style = target->style();
+      const int border = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, target);
+      decoration = QSize(2 * border,
+                         style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, target) + 2 * border);
+    }
+  }
+  if (resizable) {
+    const QSize fits = target->size()
+                           .boundedTo(area.size() - decoration)
+                           .expandedTo(target->minimumSize());
+    if (fits != target->size()) target->resize(fits);
+  }
+  const QSize outer = target->size() + decoration;
+  // The top left corner stays in view even for a window larger than the area.
+  auto inside = [](int at, int low, int length, int span) {
+    return std::max(low, std::min(at, low + span - length));
+  };
+  const QPoint to(inside(target->x(), area.left(), outer.width(), area.width()),
+                  inside(target->y(), area.top(), outer.height(), area.height()));
+  if (to != target->pos()) target->move(to);
 }
 
 }  // namespace vm

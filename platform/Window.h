@@ -9,15 +9,23 @@
 //
 //   startWindow(w)                 "started": an independent MDI child of the
 //                                  frame; the caller carries on.
-//   openWindow(w, caller, done)    "opened": a dialog that blocks its caller
-//                                  (the caller is disabled; the frame disables
-//                                  its menu bar and toolbar) until it closes;
+//   openWindow(w, caller, done)    "opened": blocks its caller (the caller is
+//                                  disabled; the frame disables only its menu
+//                                  bar and toolbar) until it closes;
 //                                  done(answer) is called then.  No nested
 //                                  event loop: the caller continues in done.
+//                                  A dialog of its own, or, for a window that
+//                                  says setMdiChild(true) (the update forms),
+//                                  a child of the frame beside its caller, so
+//                                  the frame's Edit menu reaches it.
 //
 // Either way the window's position and state are fetched from .\Browse.ini
 // under its procedure name before it is first shown and written back when it
-// closes.  One-instance windows are requested through startOnce/openOnce or
+// closes.  Positions have one frame of reference: a child of the frame is
+// placed in the frame's client area, a dialog relative to the top left
+// corner of that client area as well (wherever it was opened from), the
+// frame itself on the screen.  A stored place that would leave a window
+// outside the screen or the client area is pulled back into view.  One-instance windows are requested through startOnce/openOnce or
 // checked with bringToFront(): a second request brings the open window to
 // the front (restored when minimised) and ends.
 //
@@ -88,6 +96,9 @@ class Window : public QWidget {
   void setDesignPosition(int x, int y);
   void setResizable(bool on) { resizable_ = on; }
   bool isResizable() const { return resizable_; }
+  // An opened window that lives in the frame like a started one.
+  void setMdiChild(bool on) { mdiChild_ = on; }
+  bool isMdiChild() const { return mdiChild_; }
 
   // --- Help: keyword for the help button, topic for F1 and F12.
   void setHelp(std::string keyword, std::string topic, std::string notFoundTitle = "Help topic",
@@ -151,6 +162,7 @@ class Window : public QWidget {
 
   std::string procedure_;
   bool resizable_ = false;
+  bool mdiChild_ = false;
   QSize designSize_;
   std::optional<QPoint> designPos_;
   std::string helpKeyword_, helpTopic_, notFoundTitle_ = "Help topic", notFoundText_ = "Not found";
@@ -200,11 +212,20 @@ W* startOnce(std::string_view procedure, Args&&... args) {
 }
 
 // --- Placement of any top-level widget (the frame uses it for "Main").
-// Applies the saved placement of `procedure`; false when none applies.
-// `origin` is the point positions are relative to.
+// Applies the saved placement of `procedure`, pulled into view; false when
+// none applies.  `origin` is the point positions are relative to.
 bool restorePlacement(QWidget* target, std::string_view procedure, const DialogUnits& units,
                       bool resizable, QPoint origin = {});
 void savePlacement(QWidget* target, std::string_view procedure, const DialogUnits& units,
                    bool resizable, QPoint origin = {});
+
+// Where `target` may be: the client area for a child of the frame, else the
+// available part of the screen it is on (or of the frame's screen, or the
+// primary one, when it is on none).
+QRect viewArea(const QWidget* target);
+// Moves `target` (and, when resizable, shrinks it) so that it lies wholly
+// inside viewArea(); a window larger than a fixed size keeps its top left
+// corner in view.
+void keepInView(QWidget* target, bool resizable);
 
 }  // namespace vm

@@ -44,6 +44,8 @@ constexpr const char* kWeekdays = "Sunday   Monday   Tuesday  WednesdayThursday 
 // The frame's designed size, dialog units of its font.
 constexpr int kDesignWidth = 520;
 constexpr int kDesignHeight = 330;
+// On a first run the frame takes this share of the screen's free area.
+constexpr double kScreenShare = 0.8;
 
 // The MDI client with the background picture stretched over it.
 class BackgroundArea : public QMdiArea {
@@ -350,9 +352,18 @@ QLabel* Main::zone(int n) const {
 void Main::open() {
   // Step 2: placement, as designed unless "Main" holds one.
   const DialogUnits u = units();
-  resize(u.toPixels(QSize(kDesignWidth, kDesignHeight)));
-  if (QScreen* s = QGuiApplication::primaryScreen())
-    move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+  QSize size = u.toPixels(QSize(kDesignWidth, kDesignHeight));
+  if (QScreen* s = QGuiApplication::primaryScreen()) {
+    // The designed size is a minimum for a small screen of long ago; the
+    // frame holds every other window, so it takes most of today's screen.
+    const QRect screen = s->availableGeometry();
+    size = size.expandedTo(screen.size() * kScreenShare).boundedTo(screen.size());
+    resize(size);
+    move(screen.center() - QPoint(width() / 2, height() / 2));
+  } else {
+    resize(size);
+  }
+  keepInView(this, true);
   restorePlacement(this, "Main", u, true);
 
   // Step 3: the toolbar, then the program defaults.

@@ -22,11 +22,40 @@ namespace vm {
 
 namespace {
 
-QFont narrowFont() {
-  QFont f = programFont("Arial", 8);
-  f.setFamilies({"Arial Narrow", "Liberation Sans Narrow", "Nimbus Sans Narrow",
-                 "DejaVu Sans Condensed", "Liberation Sans"});
-  return f;
+constexpr int kDesignWidth = 272;
+constexpr int kDesignHeight = 175;
+
+// The window's texts with their designed place (x, y, width, height).
+struct Text {
+  const char* text;
+  int x, y, w, h;
+};
+const Text kFermentNote1{
+    "The program will calculate the primary fermentation period based on the Date Down and "
+    "Date Bottled.",
+    20, 134, 243, 8};
+const Text kFermentNote2{
+    "If you wish to always enter your own value here then tick to disallow auto calculation by "
+    "the program.",
+    21, 142, 244, 8};
+const Text kMeasurements{"Measurements", 8, 8, 58, 8};
+const Text kPreferences{"Preferences", 11, 66, 67, 8};
+const Text kAnyTime{"These options can be changed at any time.", 79, 67, 182, 10};
+const Text kFirst{"Important - This should be done first!", 79, 8, 182, 10};
+const Text kMoreHelp{"For more details please select the 'Help' button   >", 15, 158, 151, 10};
+const Text kWhatsATip{
+    "What's a ToolTip?   Its a popup message that appears when you hover the mouse pointer "
+    "over a control.",
+    15, 111, 250, 8};
+const Text kRecommended{"Recommended until you are familiar with all the programs controls.", 84,
+                        102, 177, 8};
+const Text kUnTick{"(UN-Tick for in stock only)", 200, 89, 66, 8};
+const Text kTexts[] = {kFermentNote1, kFermentNote2, kMeasurements, kPreferences, kAnyTime,
+                       kFirst,        kMoreHelp,     kWhatsATip,    kRecommended, kUnTick};
+
+// The width a text needs in the window's font, never less than designed.
+int textWidth(const Text& t, const QFont& font, const DialogUnits& u) {
+  return std::max(t.w, u.toUnitsX(QFontMetrics(font).horizontalAdvance(t.text)) + 2);
 }
 
 // Shows `value` in an option group: the radio of that value, or none at all
@@ -46,7 +75,13 @@ void showChoice(QButtonGroup* group, std::uint8_t value) {
 Win_SetPrgDefaults::Win_SetPrgDefaults() : Window("Win_SetPrgDefaults") {
   setWindowTitle("Program defaults...");
   setFont(programFont("Arial", 8));
-  setDesignSize(272, 175);
+  // The notes were designed for a narrow face; here they are in the
+  // window's own font, each on its one line, and the window and its panels
+  // widen as far as the longest note needs.
+  int width = kDesignWidth;
+  for (const Text& t : kTexts) width = std::max(width, t.x + textWidth(t, font(), units()) + 9);
+  const int grow = width - kDesignWidth;
+  setDesignSize(width, kDesignHeight);
   setHelp("Program defaults", "Win_SetPrgDefaults");
 
   Globals& g = globals();
@@ -73,21 +108,13 @@ Win_SetPrgDefaults::Win_SetPrgDefaults() : Window("Win_SetPrgDefaults") {
     auto* f = new QFrame(this);
     f->setFrameShape(QFrame::StyledPanel);
     f->setFrameShadow(QFrame::Sunken);
-    place(f, x, y, w, h);
+    place(f, x, y, w + grow, h);
     panels.push_back(f);
   };
-  auto text = [&](const char* t, int x, int y, int w, int h, bool narrow) {
-    auto* l = new QLabel(t, this);
-    if (narrow) l->setFont(narrowFont());
-    place(l, x, y, w, h);
-    // Where no narrow face is installed the notes would be cut off; a
-    // smaller size keeps the whole sentence in its designed width.
-    QFont f = l->font();
-    while (narrow && f.pointSize() > 6 &&
-           QFontMetrics(f).horizontalAdvance(l->text()) > l->width()) {
-      f.setPointSize(f.pointSize() - 1);
-      l->setFont(f);
-    }
+  auto text = [&](const Text& t) {
+    auto* l = new QLabel(t.text, this);
+    place(l, t.x, t.y, textWidth(t, font(), units()), t.h);
+    notes_.push_back(l);
     return l;
   };
   const char* measureTip = "Once initially set should not be changed.";
@@ -117,45 +144,38 @@ Win_SetPrgDefaults::Win_SetPrgDefaults() : Window("Win_SetPrgDefaults") {
   override_ = new QCheckBox(
       " Override the primary 'Fermentation' calculation (found in Edit Brews).", this);
   override_->setObjectName("?GLO:OVERRIDEFERMENTATION");
-  place(override_, 9, 125);
-  text(
-      "The program will calculate the primary fermentation period based on the Date Down and "
-      "Date Bottled.",
-      20, 133, 243, 8, true);
-  text(
-      "If you wish to always enter your own value here then tick to disallow auto calculation "
-      "by the program.",
-      21, 140, 244, 8, true);
+  // A check box is taller than the line of text the design gives it; kept
+  // to that line it leaves the note below it clear.
+  place(override_, 9, 124, -1, 9);
+  text(kFermentNote1);
+  text(kFermentNote2);
   toolTips_ = new QCheckBox(" Display &ToolTips.", this);
   toolTips_->setObjectName("?GLO:TIPFLAG");
   toolTips_->setToolTip("This is a Tooltip  (Popup help message)");
   place(toolTips_, 11, 100, 73, 10);
-  text("Measurements", 8, 8, 58, 8, false);
-  text("Preferences", 11, 66, 67, 8, false);
+  text(kMeasurements);
+  text(kPreferences);
   panel(5, 64, 262, 56);
   panel(5, 6, 262, 55);
   alcGroup_ = group("% Alc based on...", 155, 20, 109, 37, " abv  (% alcohol by &Volume)",
                     " abw  (% alcohol by &Weight)", abv_, abw_);
-  text("These options can be changed at any time.", 79, 67, 182, 10, true);
-  text("Important - This should be done first!", 79, 8, 182, 10, true);
+  text(kAnyTime);
+  text(kFirst);
   unitsGroup_ = group("Units", 9, 20, 59, 37, " &Metric", " Imperial/&US", metric_, imperial_);
-  text("For more details please select the 'Help' button   >", 15, 158, 151, 10, false);
+  text(kMoreHelp);
   tempGroup_ = group("Temperature (C or F)", 72, 20, 79, 37, " &Celsius", " &Fahrenheit", celsius_,
                      fahrenheit_);
-  text(
-      "What's a ToolTip?   Its a popup message that appears when you hover the mouse pointer "
-      "over a control.",
-      15, 111, 250, 8, true);
-  text("Recommended until you are familiar with all the programs controls.", 84, 102, 177, 8, true);
-  text("(UN-Tick for in stock only)", 200, 89, 66, 8, true);
+  text(kWhatsATip);
+  text(kRecommended);
+  text(kUnTick);
   displayAll_ = new QCheckBox(" &Display All Brews when the Browse Brews is opened.", this);
   displayAll_->setObjectName("?GLO:OPENATSTOCKONLY");
   place(displayAll_, 11, 88, 191, 10);
   ok_ = new QPushButton("&OK", this);
   ok_->setObjectName("?OK");
   ok_->setToolTip("Save Defaults");
-  place(ok_, 199, 156, 47, 14);
-  help_ = addHelpButton(249, 156, 17, 14);
+  place(ok_, 199 + grow, 156, 47, 14);
+  help_ = addHelpButton(249 + grow, 156, 17, 14);
 
   for (QFrame* f : panels) f->lower();
   QWidget* order[] = {openAtBrowse_, override_, toolTips_,   abv_,        abw_, metric_,

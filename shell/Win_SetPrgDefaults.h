@@ -10,12 +10,14 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/Window.h"
 #include "store/Tables.h"
 
 class QButtonGroup;
 class QCheckBox;
+class QLabel;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
@@ -54,6 +56,8 @@ class Win_SetPrgDefaults : public Window {
   QRadioButton* fahrenheitRadio() const { return fahrenheit_; }
   QPushButton* okButton() const { return ok_; }
   QToolButton* helpButton() const { return help_; }
+  // The window's texts (headings and notes), in the order they are made.
+  const std::vector<QLabel*>& texts() const { return notes_; }
 
  protected:
   void onField(QWidget* control, FieldEvent event) override;
@@ -80,6 +84,7 @@ class Win_SetPrgDefaults : public Window {
   QButtonGroup* alcGroup_;
   QButtonGroup* unitsGroup_;
   QButtonGroup* tempGroup_;
+  std::vector<QLabel*> notes_;
 
   // The measurement choices as they were when the window opened; guarded
   // only when the defaults had been saved before.

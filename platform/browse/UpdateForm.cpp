@@ -21,6 +21,9 @@ std::map<std::string, std::vector<FieldValue>>& histories() {
 UpdateForm::UpdateForm(std::string procedure, Request request, QWidget* parent)
     : Window(std::move(procedure), parent), request_(request) {
   installStoreMessageBoxes();
+  // A form is a child of the frame like its browser, so the frame's Edit
+  // menu reaches its fields; it still holds its caller until it closes.
+  setMdiChild(true);
 }
 
 UpdateForm::~UpdateForm() = default;

@@ -20,7 +20,8 @@
 //
 // The form answers kRequestCompleted (something was written or deleted) or
 // kRequestCancelled, and the record number written last, to run()'s done.
-// Its caller stays disabled meanwhile (openWindow).
+// The form is a child of the frame (beside its browser, within reach of the
+// frame's Edit menu); its caller stays disabled meanwhile (openWindow).
 //
 // A form for records R derives from RecordForm<R>, builds its controls,
 // binds them to fields (bind) and sets its titles:

@@ -98,6 +98,48 @@ TEST_F(KitsRecipesTest, EmptyTableAllowsOnlyInsertAndTwoInsertsNumberInTurn) {
   EXPECT_TRUE(b->deleteButton()->isEnabled());
 }
 
+TEST_F(KitsRecipesTest, FormIsAChildOfTheFrameAndShowsAWholeDescription) {
+  BrowseKitsRecipes* b = open();
+  b->insertButton()->click();
+  settle();
+  ASSERT_TRUE(form());
+  ASSERT_NE(form()->subWindow(), nullptr);
+  EXPECT_EQ(form()->subWindow()->mdiArea(), &area);
+  EXPECT_EQ(area.activeSubWindow(), form()->subWindow());
+  EXPECT_FALSE(b->host()->isEnabled());
+
+  // Descriptions of the full 45 characters are seen whole, not scrolled:
+  // with the cursor at the end, it stands past the whole text.
+  QLineEdit* d = form()->description();
+  auto cursorAt = [](QLineEdit* e) {
+    return e->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+  };
+  const QFontMetrics fm(d->font());
+  for (const char* text : {"Mangrove Jacks Craft Series Pink Grapefruit I",
+                           "Coopers Australian Pale Ale 1.7kg, Brew Enh 2",
+                           "Festival Razorback IPA 3.6kg, 40 pints, 23 lt",
+                           "Wilko Mexican Cerveza 40 pints with Dextrose!"}) {
+    SCOPED_TRACE(text);
+    d->setText(text);
+    EXPECT_EQ(d->text().size(), 45);
+    d->setCursorPosition(45);
+    d->grab();  // the entry works out its scrolling as it paints
+    EXPECT_GE(cursorAt(d), fm.horizontalAdvance(d->text()));
+  }
+  // The same holds once the form has been made as narrow as it goes.
+  form()->subWindow()->resize(10, 10);
+  settle();
+  d->setCursorPosition(45);
+  d->grab();
+  EXPECT_GE(cursorAt(d), fm.horizontalAdvance(d->text()));
+  EXPECT_TRUE(form()->rect().contains(d->geometry().translated(
+      d->parentWidget()->mapTo(form(), QPoint(0, 0)))));
+  script.answer(2);
+  form()->cancelButton()->click();
+  settle();
+  EXPECT_TRUE(b->host()->isEnabled());
+}
+
 TEST_F(KitsRecipesTest, DescriptionDifferingOnlyInCaseIsRefusedAndTheFormStays) {
   addKits({"Coopers Lager"});
   BrowseKitsRecipes* b = open();

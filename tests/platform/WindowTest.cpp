@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 #include <QToolTip>
@@ -135,6 +137,101 @@ TEST_F(WindowPlacementTest, SectionWithoutMaximizeIsIgnored) {
   settle();
 }
 
+// Hand-edited or stale places: whatever the file says, the window opens
+// wholly inside the area it belongs to (a resizable window shrunk to fit).
+struct StoredPlace {
+  const char* what;
+  const char* x;
+  const char* y;
+  const char* width;
+  const char* height;
+};
+const StoredPlace kStrayPlaces[] = {
+    {"far left", "-99999", "10", "100", "80"},
+    {"far right and below", "99999", "99999", "100", "80"},
+    {"wider and taller than anything", "0", "0", "100000", "100000"},
+    {"far left and too wide", "-99999", "-5", "100000", "60"},
+    {"above the top", "20", "-400", "120", "80"},
+};
+
+void writePlace(const char* procedure, const StoredPlace& p) {
+  const std::string ini = settingsPath(kBrowseIni);
+  writeIni(procedure, "Maximize", "No", ini);
+  writeIni(procedure, "Minimize", "No", ini);
+  writeIni(procedure, "XPos", p.x, ini);
+  writeIni(procedure, "YPos", p.y, ini);
+  writeIni(procedure, "Width", p.width, ini);
+  writeIni(procedure, "Height", p.height, ini);
+}
+
+TEST_F(WindowPlacementTest, StrayStoredPlacesArePulledIntoTheClientArea) {
+  for (const StoredPlace& p : kStrayPlaces) {
+    for (bool resizable : {true, false}) {
+      SCOPED_TRACE(std::string(p.what) + (resizable ? ", resizable" : ", fixed size"));
+      writePlace("Win_Test", p);
+      auto* w = new PlainWindow("Win_Test", resizable);
+      startWindow(w);
+      const QRect client(QPoint(0, 0), area.viewport()->size());
+      EXPECT_TRUE(client.contains(w->subWindow()->geometry()))
+          << w->subWindow()->geometry().x() << "," << w->subWindow()->geometry().y() << " "
+          << w->subWindow()->width() << "x" << w->subWindow()->height();
+      if (!resizable) EXPECT_EQ(w->size(), w->units().toPixels(QSize(120, 80)));
+      w->finish();
+      settle();
+    }
+  }
+}
+
+TEST_F(WindowPlacementTest, StrayStoredPlacesOfADialogArePulledOntoTheScreen) {
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  for (const StoredPlace& p : kStrayPlaces) {
+    SCOPED_TRACE(p.what);
+    writePlace("Win_Dialog", p);
+    auto* w = new PlainWindow("Win_Dialog");
+    openWindow(w, &area);
+    EXPECT_TRUE(screen.contains(w->frameGeometry()))
+        << w->x() << "," << w->y() << " " << w->width() << "x" << w->height();
+    w->finish();
+    settle();
+  }
+}
+
+TEST_F(WindowPlacementTest, DialogComesBackToTheSamePlaceWhoeverOpensIt) {
+  // First opened from a prompt that stands elsewhere, as the program
+  // defaults are on a first run; then from the frame.
+  area.move(30, 20);
+  auto* prompt = new PlainWindow("Win_Prompt", false);
+  openWindow(prompt, &area);
+  prompt->move(400, 300);
+  settle();
+  auto* defaults = new PlainWindow("Win_Defaults", false);
+  openWindow(defaults, prompt);
+  defaults->move(120, 90);
+  settle();
+  const QPoint closedAt = defaults->pos();
+  defaults->finish();
+  prompt->finish();
+  settle();
+
+  // Dialog units round to a pixel or two.
+  auto near = [](QPoint a, QPoint b) { return (a - b).manhattanLength() <= 2; };
+  auto* again = new PlainWindow("Win_Defaults", false);
+  openWindow(again, &area);
+  EXPECT_TRUE(near(again->pos(), closedAt)) << again->x() << "," << again->y();
+  again->finish();
+  settle();
+
+  // A dialog keeps its place relative to the frame's client area, so it
+  // moves with the frame.
+  area.move(60, 50);
+  settle();
+  auto* moved = new PlainWindow("Win_Defaults", false);
+  openWindow(moved, &area);
+  EXPECT_TRUE(near(moved->pos(), closedAt + QPoint(30, 30))) << moved->x() << "," << moved->y();
+  moved->finish();
+  settle();
+}
+
 using OneInstanceTest = MdiFixture;
 
 TEST_F(OneInstanceTest, SecondRequestBringsTheOpenWindowBackAndEnds) {
@@ -175,6 +272,40 @@ TEST_F(OpenedWindowTest, OpenedWindowBlocksItsCallerAndHandsBackItsAnswer) {
   callee->finish(7);
   EXPECT_EQ(answer, 7);
   EXPECT_TRUE(caller->subWindow()->isEnabled());
+  caller->finish();
+  settle();
+}
+
+TEST_F(OpenedWindowTest, FormOpensAsAChildOfTheFrameStillBlockingItsCaller) {
+  auto* caller = new PlainWindow("Win_Caller");
+  startWindow(caller);
+  auto* other = new PlainWindow("Win_Other");
+  startWindow(other);
+  area.setActiveSubWindow(caller->subWindow());
+  int answer = -1;
+  auto* form = new PlainWindow("UpdateThing");
+  form->setMdiChild(true);
+  openWindow(form, caller, [&](int a) { answer = a; });
+  ASSERT_NE(form->subWindow(), nullptr);
+  EXPECT_EQ(form->subWindow()->mdiArea(), &area);
+  EXPECT_FALSE(form->isWindow());
+  EXPECT_EQ(area.activeSubWindow(), form->subWindow());
+  // Only the caller waits; the other child of the frame does not.
+  EXPECT_FALSE(caller->subWindow()->isEnabled());
+  EXPECT_TRUE(other->subWindow()->isEnabled());
+  EXPECT_TRUE(form->isEnabled());
+  // The caller cannot go while its form is open.
+  caller->subWindow()->close();
+  EXPECT_FALSE(caller->isClosing());
+
+  form->finish(3);
+  settle();
+  EXPECT_EQ(answer, 3);
+  EXPECT_TRUE(caller->subWindow()->isEnabled());
+  // The frame goes back to the caller, not to whichever child came next.
+  EXPECT_EQ(area.activeSubWindow(), caller->subWindow());
+  EXPECT_EQ(area.subWindowList().size(), 2);
+  other->finish();
   caller->finish();
   settle();
 }

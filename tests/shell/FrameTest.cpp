@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
@@ -379,6 +380,47 @@ TEST_F(FrameTest, FrameReopensWhereItWasClosed) {
   frame = startProgram();
   EXPECT_EQ(frame->pos(), u.toPixels(QPoint(20, 16)));
   EXPECT_EQ(frame->size(), u.toPixels(QSize(400, 260)));
+}
+
+TEST_F(FrameTest, FirstRunFrameSuitsTheScreen) {
+  Main* frame = startProgram();
+  const QRect screen = frame->screen()->availableGeometry();
+  EXPECT_TRUE(screen.contains(frame->frameGeometry()));
+  EXPECT_GE(frame->width(), screen.width() * 3 / 4);
+  EXPECT_GE(frame->height(), screen.height() * 3 / 4 - 40);
+}
+
+TEST_F(FrameTest, StrayStoredPlaceOfTheFrameIsPulledOntoTheScreen) {
+  const struct {
+    const char* what;
+    const char* x;
+    const char* y;
+    const char* width;
+    const char* height;
+    const char* maximize;
+  } cases[] = {
+      {"far left, far too wide", "-99999", "10", "100000", "300", "No"},
+      {"far right and below", "99999", "99999", "400", "260", "No"},
+      {"far too tall", "0", "0", "300", "100000", "No"},
+      {"above and left", "-50", "-50", "300", "200", "No"},
+      {"maximised, normal place astray", "-99999", "-99999", "100000", "100000", "Yes"},
+  };
+  const std::string ini = settingsPath(kBrowseIni);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeIni("Main", "Maximize", c.maximize, ini);
+    writeIni("Main", "Minimize", "No", ini);
+    writeIni("Main", "XPos", c.x, ini);
+    writeIni("Main", "YPos", c.y, ini);
+    writeIni("Main", "Width", c.width, ini);
+    writeIni("Main", "Height", c.height, ini);
+    Main* frame = startProgram();
+    const QRect screen = frame->screen()->availableGeometry();
+    const QRect normal = frame->isMaximized() ? frame->normalGeometry() : frame->frameGeometry();
+    EXPECT_TRUE(screen.contains(normal))
+        << normal.x() << "," << normal.y() << " " << normal.width() << "x" << normal.height();
+    stop();
+  }
 }
 
 TEST_F(FrameTest, MaximisedFrameKeepsItsSizeButNotItsPosition) {

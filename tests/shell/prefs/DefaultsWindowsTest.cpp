@@ -323,6 +323,24 @@ TEST_F(DefaultsTest, TicksChangeGlobalsAtOnceOkAppliesToolTipsCloseBoxSavesNothi
                                       "OverrideDefaults=0", "Units=1", "TempDefaults=1", "Alc=1"}));
 }
 
+TEST_F(DefaultsTest, EveryTextInTheWindowsFontOnOneLineInsideTheWindow) {
+  auto* w = open<Win_SetPrgDefaults>("Win_SetPrgDefaults");
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(w->texts().size(), 10u);
+  const QRect inside = w->rect();
+  for (QLabel* l : w->texts()) {
+    SCOPED_TRACE(l->text().toStdString());
+    EXPECT_EQ(l->font(), w->font());
+    EXPECT_FALSE(l->wordWrap());
+    EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->text()), l->width());
+    EXPECT_TRUE(inside.contains(l->geometry()));
+  }
+  // The buttons still close the window at its bottom right.
+  EXPECT_TRUE(inside.contains(w->okButton()->geometry()));
+  EXPECT_TRUE(inside.contains(w->helpButton()->geometry()));
+  EXPECT_GT(w->okButton()->x(), inside.width() / 2);
+}
+
 TEST_F(DefaultsTest, OneInstanceAndHelpKeyword) {
   savedDefaults();
   FrameStandIn caller;
