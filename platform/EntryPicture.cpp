@@ -10,8 +10,8 @@ NumberPictureValidator::NumberPictureValidator(std::string_view picture, QObject
     : QValidator(parent), picture_(Picture::parse(picture)) {}
 
 QValidator::State NumberPictureValidator::validate(QString& input, int&) const {
-  // Blanks around the number are how a right-aligned picture may show it.
-  const QString text = input.trimmed();
+  // A blank is nothing a number picture shows; zero under "B" is no text.
+  const QString& text = input;
   if (text.isEmpty()) return Acceptable;
   int at = 0;
   bool minus = false;
