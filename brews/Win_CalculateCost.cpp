@@ -10,6 +10,7 @@
 
 #include "base/Picture.h"
 #include "brews/CalcControls.h"
+#include "platform/EntryPicture.h"
 #include "platform/MessageBox.h"
 #include "platform/Shell.h"
 #include "store/Globals.h"
@@ -76,7 +77,7 @@ Win_CalculateCost::Win_CalculateCost() : Window(kProcedure) {
   place(batchName_, 60, 24, 110, 12);
   batchNumber_ = new QLineEdit(this);
   batchNumber_->setObjectName("?GLO:GETBATCHNUMBER");
-  batchNumber_->setMaxLength(4);
+  setEntryPicture(batchNumber_, kBatchNumberPicture);
   batchNumber_->setAlignment(right);
   batchNumber_->setToolTip(brewTip);
   place(calc::makeLabel(this, "&No.", batchNumber_, right), 174, 24, 18, 12);
