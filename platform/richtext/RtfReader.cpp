@@ -828,8 +828,7 @@ class DocumentSink : public Sink {
     if (p.listStyle != 0) {
       // Qt draws the marker in the list's own indent; the paragraph's left
       // indent in RTF covers both, and its hanging first line is the marker.
-      indent = p.listKey != 0 ? p.level + 1
-                              : std::clamp(int(left / indentWidth), 1, 9);
+      indent = std::clamp(std::max(p.level + 1, int(left / indentWidth)), 1, 9);
       left = std::max(0.0, left - indent * indentWidth);
       first = std::max(0.0, first);
     }
