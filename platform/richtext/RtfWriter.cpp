@@ -77,7 +77,14 @@ class Writer {
   FontKey fontOf(const QTextCharFormat& f) const {
     FontKey k;
     const QStringList families = f.fontFamilies().toStringList();
-    k.family = families.isEmpty() || families.first().isEmpty() ? defaultFamily_ : families.first();
+    // A font table name cannot hold control characters or RTF's own
+    // delimiters, and readers keep only so much of it.
+    QString family = families.isEmpty() ? QString() : families.first();
+    family.removeIf([](QChar c) {
+      return c.unicode() < 0x20 || c == u';' || c == u'{' || c == u'}' || c == u'\\';
+    });
+    family.truncate(200);
+    k.family = family.trimmed().isEmpty() ? defaultFamily_ : family;
     k.charset = f.hasProperty(CharsetProperty) ? f.intProperty(CharsetProperty) : -1;
     return k;
   }
@@ -295,7 +302,6 @@ std::string Writer::run() {
     if (fonts_[i].charset >= 0) out += "\\fcharset" + std::to_string(fonts_[i].charset);
     out += ' ';
     QString name = fonts_[i].family;
-    name.remove(QChar(';')).remove(QChar('{')).remove(QChar('}')).remove(QChar('\\'));
     for (QChar c : name) {
       if (c.unicode() < 0x80) {
         out += static_cast<char>(c.unicode());
