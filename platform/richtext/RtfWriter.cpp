@@ -43,16 +43,18 @@ struct Para {
   bool operator==(const Para&) const = default;
 };
 
-int twips(double pixels) { return static_cast<int>(std::lround(pixels * TwipsPerPixel)); }
+int twips(double pixels) {
+  return static_cast<int>(std::lround(pixels * TwipsPerPixel));
+}
 
 // Windows-1252 for the characters a Western note mostly has; -1 when the
 // character is not in it.
 int windows1252(char16_t u) {
   if (u >= 0xA0 && u <= 0xFF) return u;
-  static const char16_t high[32] = {
-      0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-      0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+  static const char16_t high[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
   for (int i = 0; i < 32; ++i)
     if (high[i] == u && u != 0) return 0x80 + i;
   return -1;
@@ -63,7 +65,8 @@ class Writer {
   explicit Writer(const QTextDocument& doc) : doc_(doc) {
     const QFont f = doc.defaultFont();
     defaultFamily_ = f.family();
-    defaultHalfPoints_ = f.pointSizeF() > 0 ? static_cast<int>(std::lround(f.pointSizeF() * 2)) : 24;
+    defaultHalfPoints_ =
+        f.pointSizeF() > 0 ? static_cast<int>(std::lround(f.pointSizeF() * 2)) : 24;
     // Font 0 is the document's own font, the one text without a font of its
     // own is shown in; the header sets its size when that is not RTF's 12.
     fonts_.push_back(FontKey{defaultFamily_, -1});
@@ -160,9 +163,12 @@ Para Writer::paraOf(const QTextBlock& block) const {
   const QTextBlockFormat b = block.blockFormat();
   Para p;
   const Qt::Alignment a = b.alignment() & Qt::AlignHorizontal_Mask;
-  if (a & Qt::AlignHCenter) p.align = 1;
-  else if (a & Qt::AlignJustify) p.align = 3;
-  else if (a & Qt::AlignRight) p.align = 2;
+  if (a & Qt::AlignHCenter)
+    p.align = 1;
+  else if (a & Qt::AlignJustify)
+    p.align = 3;
+  else if (a & Qt::AlignRight)
+    p.align = 2;
   double left = b.leftMargin();
   double first = b.textIndent();
   p.list = block.textList();
@@ -188,16 +194,42 @@ void Writer::text(const QString& s, int charset) {
   for (qsizetype i = 0; i < s.size(); ++i) {
     const char16_t u = s[i].unicode();
     switch (u) {
-      case u'\\': raw('\\'); body_ += '\\'; continue;
-      case u'{': raw('\\'); body_ += '{'; continue;
-      case u'}': raw('\\'); body_ += '}'; continue;
-      case u'\t': word("tab"); continue;
-      case 0x2028: case 0x2029: case u'\n': word("line"); continue;
-      case 0x00A0: raw('\\'); body_ += '~'; continue;
-      case 0x00AD: raw('\\'); body_ += '-'; continue;
-      case 0x2011: raw('\\'); body_ += '_'; continue;
-      case 0xFFFC: continue;  // an embedded object a note cannot keep
-      default: break;
+      case u'\\':
+        raw('\\');
+        body_ += '\\';
+        continue;
+      case u'{':
+        raw('\\');
+        body_ += '{';
+        continue;
+      case u'}':
+        raw('\\');
+        body_ += '}';
+        continue;
+      case u'\t':
+        word("tab");
+        continue;
+      case 0x2028:
+      case 0x2029:
+      case u'\n':
+        word("line");
+        continue;
+      case 0x00A0:
+        raw('\\');
+        body_ += '~';
+        continue;
+      case 0x00AD:
+        raw('\\');
+        body_ += '-';
+        continue;
+      case 0x2011:
+        raw('\\');
+        body_ += '_';
+        continue;
+      case 0xFFFC:
+        continue;  // an embedded object a note cannot keep
+      default:
+        break;
     }
     if (u < 0x20) continue;
     if (u < 0x80) {
@@ -235,18 +267,24 @@ void Writer::changeChars(const Chars& to) {
 
 void Writer::writePara(const Para& p) {
   word("pard");
-  if (p.align == 1) word("qc");
-  else if (p.align == 2) word("qr");
-  else if (p.align == 3) word("qj");
+  if (p.align == 1)
+    word("qc");
+  else if (p.align == 2)
+    word("qr");
+  else if (p.align == 3)
+    word("qj");
   if (p.li) word("li", p.li);
   if (p.ri) word("ri", p.ri);
   if (p.fi) word("fi", p.fi);
   if (p.sb) word("sb", p.sb);
   if (p.sa) word("sa", p.sa);
   for (const auto& [pos, type] : p.tabs) {
-    if (type == QTextOption::RightTab) word("tqr");
-    else if (type == QTextOption::CenterTab) word("tqc");
-    else if (type == QTextOption::DelimiterTab) word("tqdec");
+    if (type == QTextOption::RightTab)
+      word("tqr");
+    else if (type == QTextOption::CenterTab)
+      word("tqc");
+    else if (type == QTextOption::DelimiterTab)
+      word("tqdec");
     word("tx", pos);
   }
   if (!p.list) return;
@@ -326,12 +364,23 @@ std::string Writer::run() {
       const QTextListFormat::Style st = lists_[i]->format().style();
       int nfc = 23;
       switch (st) {
-        case QTextListFormat::ListDecimal: nfc = 0; break;
-        case QTextListFormat::ListUpperRoman: nfc = 1; break;
-        case QTextListFormat::ListLowerRoman: nfc = 2; break;
-        case QTextListFormat::ListUpperAlpha: nfc = 3; break;
-        case QTextListFormat::ListLowerAlpha: nfc = 4; break;
-        default: break;
+        case QTextListFormat::ListDecimal:
+          nfc = 0;
+          break;
+        case QTextListFormat::ListUpperRoman:
+          nfc = 1;
+          break;
+        case QTextListFormat::ListLowerRoman:
+          nfc = 2;
+          break;
+        case QTextListFormat::ListUpperAlpha:
+          nfc = 3;
+          break;
+        case QTextListFormat::ListLowerAlpha:
+          nfc = 4;
+          break;
+        default:
+          break;
       }
       const int hanging = static_cast<int>(std::lround(doc_.indentWidth() * TwipsPerPixel));
       table += "{\\list\\listtemplateid" + n + "\\listsimple1{\\listlevel\\levelnfc" +

@@ -34,13 +34,16 @@ void sample(QTextDocument& doc) {
   c.insertText(QStringLiteral(" "));
   c.insertText(QStringLiteral("maroon"), fmt([](auto& f) { f.setForeground(QColor(128, 0, 0)); }));
   c.insertText(QStringLiteral(" "));
-  c.insertText(QStringLiteral("highlighted"), fmt([](auto& f) { f.setBackground(QColor(255, 255, 0)); }));
+  c.insertText(QStringLiteral("highlighted"),
+               fmt([](auto& f) { f.setBackground(QColor(255, 255, 0)); }));
   c.insertText(QStringLiteral(" "));
   c.insertText(QStringLiteral("serif 18"), fmt([](auto& f) {
                  f.setFontFamilies({QStringLiteral("Liberation Serif")});
                  f.setFontPointSize(18);
                }));
-  c.insertText(QString::fromUtf8(" Caf\xc3\xa9 \xe2\x82\xac 5\xc2\xb0" "C "));
+  c.insertText(
+      QString::fromUtf8(" Caf\xc3\xa9 \xe2\x82\xac 5\xc2\xb0"
+                        "C "));
   c.insertText(QString::fromUtf8("\xd0\x9f\xd0\xb8\xd0\xb2\xd0\xbe"),
                fmt([](auto& f) { f.setProperty(vm::rtf::CharsetProperty, 204); }));
   c.insertText(QString::fromUtf8(" {braces} \\ back\tslash"));
@@ -60,12 +63,16 @@ void sample(QTextDocument& doc) {
     b.setTextIndent(48);
   });
   para(QStringLiteral("Tab\tstops\tat 2 and 4 inches"), [](auto& b) {
-    b.setTabPositions({QTextOption::Tab(192, QTextOption::LeftTab), QTextOption::Tab(384, QTextOption::LeftTab)});
+    b.setTabPositions(
+        {QTextOption::Tab(192, QTextOption::LeftTab), QTextOption::Tab(384, QTextOption::LeftTab)});
   });
   const std::pair<QTextListFormat::Style, const char*> lists[] = {
-      {QTextListFormat::ListDisc, "Bullet"},          {QTextListFormat::ListDecimal, "Number"},
-      {QTextListFormat::ListLowerAlpha, "Lower letter"}, {QTextListFormat::ListUpperAlpha, "Upper letter"},
-      {QTextListFormat::ListLowerRoman, "Lower roman"},  {QTextListFormat::ListUpperRoman, "Upper roman"}};
+      {QTextListFormat::ListDisc, "Bullet"},
+      {QTextListFormat::ListDecimal, "Number"},
+      {QTextListFormat::ListLowerAlpha, "Lower letter"},
+      {QTextListFormat::ListUpperAlpha, "Upper letter"},
+      {QTextListFormat::ListLowerRoman, "Lower roman"},
+      {QTextListFormat::ListUpperRoman, "Upper roman"}};
   for (const auto& [style, name] : lists) {
     para(QString::fromLatin1(name) + QStringLiteral(" one"), [](auto&) {});
     QTextListFormat lf;
