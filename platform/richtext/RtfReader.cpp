@@ -413,6 +413,9 @@ void Parser::byte(unsigned char b) {
 }
 
 void Parser::unicode(char16_t u) {
+  // Control characters and object placeholders are nothing a note shows
+  // (and nothing the writer would write back).
+  if ((u < 0x20 && u != u'\t' && u != u'\n') || u == 0xFFFC) return;
   Group& g = top();
   if (g.dest == Dest::FontTable) {
     flushBytes();
