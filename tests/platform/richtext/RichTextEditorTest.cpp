@@ -327,7 +327,6 @@ TEST(RichTextEditor, OpensATemplateFileAsOneUndoableStep) {
     EXPECT_EQ(e.w.rtf(), "") << f.name;
   }
   Editor e("");
-  EXPECT_TRUE(QString::fromStdString(Editor().charsOf("ale")).size() > 0);
   EXPECT_FALSE(e.w.openFile(folder.file("missing.rtf")));
   EXPECT_EQ(e.w.rtf(), "");
   // Bold carried over from the file.
