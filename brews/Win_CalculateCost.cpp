@@ -12,6 +12,7 @@
 #include "brews/CalcControls.h"
 #include "platform/MessageBox.h"
 #include "platform/Shell.h"
+#include "reports/Rpt_UnitCostCalculation.h"
 #include "store/Globals.h"
 
 namespace vm {
@@ -158,7 +159,10 @@ Win_CalculateCost::Win_CalculateCost() : Window(kProcedure) {
     // The report prints the brew details from the globals; a frame request
     // may have cleared them while this window stayed open showing its own.
     storeBrewDetails();
-    if (printReport()) printReport()();
+    if (printReport())
+      printReport()();
+    else
+      Rpt_UnitCostCalculation(nullptr);
   });
   onAccepted(copy_, [this] { copyTotals(); });
   onAccepted(example_, [this] { showExample(); });
