@@ -47,7 +47,8 @@ class ReportRun : public QObject {
   static ReportRun* start(ReportRun* run, QWidget* caller = nullptr);
 
   // All the steps without windows or timers (tests, benchmarks): the pages,
-  // or nothing when the table could not be opened or no record passed.
+  // or nothing when the table could not be opened or no record passed.  The
+  // report's own end step (recordsEnded) runs too, messages and all.
   std::optional<report::Document> runToEnd(Outcome* outcome = nullptr);
 
   Outcome outcome() const { return outcome_; }

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -437,20 +438,36 @@ TEST_F(ListRuns, CancelBeforeAnyItemSaysNoItems) {
   EXPECT_EQ(messages.shown()[0].text, "There are no items to print.");
 }
 
+// Holds up its timer slice after the second item, so that the slice ends
+// there and a Cancel pressed in between finds two items printed.
+class SlowShoppingList : public ShoppingListReport {
+ protected:
+  bool printNext() override {
+    const bool more = ShoppingListReport::printNext();
+    if (itemsPrinted() == 2) QThread::msleep(2 * kSliceBudgetMs);
+    return more;
+  }
+};
+
 TEST_F(ListRuns, CancelAfterSomeItemsTotalsThemAndPreviewsNothing) {
-  std::vector<test::Item> many(20000, test::Item{"Item", "", "1", "0.50", "0.50"});
-  test::writeItems(many);
+  test::writeItems(test::mixedItems());
   Result r;
-  ShoppingListReport* run = start(r);
+  auto* run = static_cast<ShoppingListReport*>(ReportRun::start(new SlowShoppingList));
   ASSERT_NE(run, nullptr);
+  QObject::connect(run, &ReportRun::ended, [&r, run](ReportRun::Outcome o) {
+    r.ended = true;
+    r.outcome = o;
+    r.items = run->itemsPrinted();
+    r.totals = run->totalsPrinted();
+  });
   ASSERT_TRUE(QTest::qWaitFor([&] { return r.ended || run->itemsPrinted() > 0; }, 5000));
-  ASSERT_FALSE(r.ended) << "the whole list went in one tick";
+  ASSERT_FALSE(r.ended);
+  ASSERT_EQ(run->itemsPrinted(), 2);
   QTest::mouseClick(run->progressWindow()->cancelButton(), Qt::LeftButton);
   QApplication::processEvents();
   ASSERT_TRUE(r.ended);
   EXPECT_EQ(r.outcome, ReportRun::Outcome::Cancelled);
-  EXPECT_GT(r.items, 0);
-  EXPECT_LT(r.items, 20000);
+  EXPECT_EQ(r.items, 2);
   EXPECT_EQ(r.totals, 1);
   EXPECT_TRUE(messages.shown().empty());
   QTest::qWait(250);
