@@ -13,6 +13,7 @@
 #include "platform/EntryPicture.h"
 #include "platform/MessageBox.h"
 #include "platform/Shell.h"
+#include "reports/Rpt_UnitCostCalculation.h"
 #include "store/Globals.h"
 
 namespace vm {
@@ -159,7 +160,10 @@ Win_CalculateCost::Win_CalculateCost() : Window(kProcedure) {
     // The report prints the brew details from the globals; a frame request
     // may have cleared them while this window stayed open showing its own.
     storeBrewDetails();
-    if (printReport()) printReport()();
+    if (printReport())
+      printReport()();
+    else
+      Rpt_UnitCostCalculation(nullptr);
   });
   onAccepted(copy_, [this] { copyTotals(); });
   onAccepted(example_, [this] { showExample(); });

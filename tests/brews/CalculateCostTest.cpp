@@ -17,6 +17,8 @@ namespace {
 
 class CalculateCostTest : public test::CalcFixture {
  protected:
+  // The printout itself is tested with the reports; here Print starts nothing.
+  CalculateCostTest() { Win_CalculateCost::setPrintReport([] {}); }
   ~CalculateCostTest() override { Win_CalculateCost::setPrintReport({}); }
   Win_CalculateCost* open() { return show(new Win_CalculateCost); }
   static void type(QWidget* control, const char* text) {
