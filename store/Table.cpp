@@ -733,13 +733,11 @@ const TableDef* relatedTable(const TableDef& def) {
 class Transaction {
  public:
   explicit Transaction(TableFile& f) : f_(f) {
-    error_ = f.exec("BEGIN IMMEDIATE");
-    if (!error_.empty()) return;
-    // Nothing is added to a file that is damaged somewhere already.
-    if (std::string e = f.checkBeforeWriting(); !e.empty()) {
-      f.exec("ROLLBACK");
-      error_ = e;
-    }
+    // Nothing is added to a file that is damaged somewhere already.  The
+    // check only reads, so it runs before the write lock is taken and never
+    // keeps another program's writer waiting.
+    error_ = f.checkBeforeWriting();
+    if (error_.empty()) error_ = f.exec("BEGIN IMMEDIATE");
   }
   ~Transaction() {
     if (error_.empty() && !done_) f_.exec("ROLLBACK");
