@@ -337,8 +337,8 @@ struct Codec {
   }
   static TableDef make(const char* name, const char* file, const char* prefix,
                        std::span<const KeyDef> keys, int recordKey) {
-    return TableDef{name, file, prefix, Fields, keys, recordKey, &get,     &set,
-                    &readRow, &bindRow, &readField};
+    return TableDef{name, file, prefix,   Fields,   keys,      recordKey,
+                    &get, &set, &readRow, &bindRow, &readField};
   }
 };
 

@@ -37,6 +37,7 @@
 #include <array>
 #include <atomic>
 #include <cassert>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -45,7 +46,6 @@
 #include <mutex>
 #include <random>
 #include <set>
-#include <chrono>
 
 #ifndef _WIN32
 #include <fcntl.h>
@@ -937,9 +937,9 @@ Status TableHandle::read(const View& view, From from, const void* anchor, const 
   } else if (from == From::After || from == From::Before) {
     parts.push_back({head + " AND " + quoted(kf.column) + op + "?1" + filter + order, false});
   } else if (from == From::AtOrAfter) {
-    parts.push_back({head + " AND " + quoted(kf.column) + (ascending ? " >= " : " <= ") + "?1" +
-                         filter + order,
-                     false});
+    parts.push_back(
+        {head + " AND " + quoted(kf.column) + (ascending ? " >= " : " <= ") + "?1" + filter + order,
+         false});
   } else {
     parts.push_back({head + filter + order, false});
   }

@@ -211,7 +211,8 @@ class TablePageSource : public PageSource {
     int at = 0;
     if (static_cast<int>(p.size()) < n) {
       std::vector<R> before;
-      if (Status s = table_.pageBefore(readView_, p.front(), n - static_cast<int>(p.size()), before);
+      if (Status s =
+              table_.pageBefore(readView_, p.front(), n - static_cast<int>(p.size()), before);
           s != Status::Ok)
         return s;
       at = static_cast<int>(before.size());
@@ -225,7 +226,8 @@ class TablePageSource : public PageSource {
     if (rows_.empty()) return first(n);
     const int keep = sel_;
     std::vector<R> previous, p;
-    if (Status s = table_.pageBefore(readView_, rows_.front(), 1, previous); s != Status::Ok) return s;
+    if (Status s = table_.pageBefore(readView_, rows_.front(), 1, previous); s != Status::Ok)
+      return s;
     Status s = previous.empty() ? table_.firstPage(readView_, n, p)
                                 : table_.pageAfter(readView_, previous.front(), n, p);
     if (s != Status::Ok) return s;
@@ -259,7 +261,8 @@ class TablePageSource : public PageSource {
     std::vector<R> before, after;
     if ((s = table_.pageBefore(readView_, r, 1, before)) != Status::Ok) return s;
     R probe;
-    s = before.empty() ? table_.first(readView_, probe) : table_.next(readView_, before.back(), probe);
+    s = before.empty() ? table_.first(readView_, probe)
+                       : table_.next(readView_, before.back(), probe);
     if (s == Status::NotFound || (s == Status::Ok && !(numberOf(probe) == number)))
       return refresh(n);
     if (s != Status::Ok) return s;
@@ -334,8 +337,9 @@ class TablePageSource : public PageSource {
     for (const KeyDef& k : definition().keys) f.push_back(k.field);
     std::sort(f.begin(), f.end());
     f.erase(std::unique(f.begin(), f.end()), f.end());
-    f.erase(std::remove_if(f.begin(), f.end(),
-                           [&](int n) { return n < 1 || n > static_cast<int>(definition().fields.size()); }),
+    f.erase(std::remove_if(
+                f.begin(), f.end(),
+                [&](int n) { return n < 1 || n > static_cast<int>(definition().fields.size()); }),
             f.end());
     readView_.fields = std::move(f);
   }

@@ -59,11 +59,13 @@ TEST_F(Durability, EveryCommitDeletesItsJournalWithTheFolderSynced) {
     BrewRecord r;
     const std::vector<Step> steps = {
         {"prime", [&](BrewRecord& b) { return t.prime(b); }},
-        {"update", [&](BrewRecord& b) {
+        {"update",
+         [&](BrewRecord& b) {
            b.brewKit = "Lager";
            return t.update(b);
          }},
-        {"insert", [&](BrewRecord&) {
+        {"insert",
+         [&](BrewRecord&) {
            BrewRecord other = test::brew(5);
            return t.insert(other);
          }},

@@ -116,11 +116,30 @@ TEST_F(Files, DamageInsideIsAFileErrorAndNothingIsWrittenToTheFile) {
     std::function<Status(BrewTable&)> first;
   };
   const std::vector<Case> cases = {
-      {"a full read", [](BrewTable& t) { return t.scan(View{brew::kKeyRecord}, [](auto&) { return true; }); }},
-      {"a new brew (prime)", [](BrewTable& t) { BrewRecord r; return t.prime(r); }},
-      {"an insert", [](BrewTable& t) { BrewRecord r = test::brew(7); return t.insert(r); }},
-      {"an update", [](BrewTable& t) { BrewRecord r = test::brew(7); r.recordNumber = 1; return t.update(r); }},
-      {"a delete", [](BrewTable& t) { BrewRecord r; r.recordNumber = 2; return t.remove(r); }},
+      {"a full read",
+       [](BrewTable& t) { return t.scan(View{brew::kKeyRecord}, [](auto&) { return true; }); }},
+      {"a new brew (prime)",
+       [](BrewTable& t) {
+         BrewRecord r;
+         return t.prime(r);
+       }},
+      {"an insert",
+       [](BrewTable& t) {
+         BrewRecord r = test::brew(7);
+         return t.insert(r);
+       }},
+      {"an update",
+       [](BrewTable& t) {
+         BrewRecord r = test::brew(7);
+         r.recordNumber = 1;
+         return t.update(r);
+       }},
+      {"a delete",
+       [](BrewTable& t) {
+         BrewRecord r;
+         r.recordNumber = 2;
+         return t.remove(r);
+       }},
   };
   makeTable(40);
   std::string sound = bytesOf("BREWSV3.TPS");

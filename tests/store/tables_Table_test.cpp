@@ -499,9 +499,9 @@ TEST_F(Tables, APageCostsTheSameWhateverTheSizeOfItsGroup) {
   for (int key : {brew::kByBrewKey, brew::kByDateKey, brew::kQualityKey}) {
     const Measured small = measure(key, 50);
     const Measured large = measure(key, 3000);
-    SCOPED_TRACE(::testing::Message() << "key " << key << ": after " << small.after << " / "
-                                      << large.after << ", before " << small.before << " / "
-                                      << large.before);
+    SCOPED_TRACE(::testing::Message()
+                 << "key " << key << ": after " << small.after << " / " << large.after
+                 << ", before " << small.before << " / " << large.before);
     EXPECT_GT(small.after, 0);
     EXPECT_LT(large.after, small.after * 3 / 2);
     EXPECT_LT(large.before, small.before * 3 / 2);

@@ -253,10 +253,10 @@ TEST_F(BrowseListTest, PagesReadTheListedFieldsAndTheHighlightedRecordWhole) {
   settle();
   ASSERT_EQ(brewList.first(), Status::Ok);
   // Listed, extra, and every key's field (record, batch, kit, date, score, cost).
-  EXPECT_EQ(source->readView().fields,
-            (std::vector<int>{brew::kRecordNumber, brew::kBatchNumber, brew::kBrewKit,
-                              brew::kDateDown, brew::kOverall, brew::kBrewCost,
-                              brew::kStockOnHand}));
+  EXPECT_EQ(
+      source->readView().fields,
+      (std::vector<int>{brew::kRecordNumber, brew::kBatchNumber, brew::kBrewKit, brew::kDateDown,
+                        brew::kOverall, brew::kBrewCost, brew::kStockOnHand}));
   EXPECT_EQ(brewList.cellText(0, 1).toStdString(), numbered("Kit", 30));
   // Moving on from rows that hold only some fields reaches every brew once.
   std::vector<std::string> seen;
