@@ -6,6 +6,7 @@
 #include "brews/Win_CalculateCost.h"
 #include "brews/Win_GravityCorrectionUtility.h"
 #include "brews/Win_UnitConversions.h"
+#include "export/MakeCSV.h"
 #include "lists/BrowseKitsRecipes.h"
 #include "lists/BrowseShoppingList.h"
 #include "lists/BrowseWebLinks.h"
@@ -60,6 +61,11 @@ void registerWindowCommands(CommandTable& table) {
   }
   table.add(Win_PrintFromToRange::kProcedure, CommandMode::Open,
             []() -> Window* { return Win_PrintFromToRange::makeOnce(); });
+
+  // The export of every brew runs beside the frame; a second request while
+  // it runs brings its progress window forward.
+  table.add(MakeCSV::kProcedure, CommandMode::Start,
+            []() -> Window* { return MakeCSV::startAllBrews(); });
 }
 
 void installHelpViewer() {

@@ -11,9 +11,6 @@ namespace vm::csv {
 
 namespace {
 
-// Records fetched per read: enough to keep the reads cheap, few enough that
-// a slice of the progress window stays short.
-constexpr int kPageSize = 256;
 // Bytes gathered before they go to the file.
 constexpr std::size_t kFlushSize = 256 * 1024;
 
@@ -79,8 +76,8 @@ bool CsvExportRun::work(std::chrono::steady_clock::duration budget) {
   if (atEnd_ || !file_) return false;
   const auto until = std::chrono::steady_clock::now() + budget;
   do {
-    const Status s = haveLast_ ? table_.pageAfter(view_, last_, kPageSize, page_)
-                               : table_.firstPage(view_, kPageSize, page_);
+    const Status s = haveLast_ ? table_.pageAfter(view_, last_, kBrewsPerRead, page_)
+                               : table_.firstPage(view_, kBrewsPerRead, page_);
     if (s != Status::Ok) {
       fail(Result::TableError, table_.errorText());
       return false;

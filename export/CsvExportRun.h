@@ -28,6 +28,9 @@
 namespace vm::csv {
 
 inline constexpr const char* kExportFileName = "Brewsexp.csv";
+// Brews fetched per read: enough to keep the reads cheap, few enough that a
+// slice of the progress window stays short.
+inline constexpr int kBrewsPerRead = 256;
 
 class CsvExportRun {
  public:

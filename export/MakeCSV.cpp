@@ -26,6 +26,7 @@ MakeCSV::MakeCSV(QWidget* caller, std::function<void()> done)
   setWindowTitle(kTitle);
   setFont(programFont("MS Sans Serif", 8));
   setDesignSize(160, 66);
+  setHelp("CSV export", "MakeCSV");
 
   status_ = new QLabel(this);
   status_->setObjectName("?Progress:UserString");
@@ -79,7 +80,7 @@ void MakeCSV::onOpened() {
 
 void MakeCSV::slice() {
   if (ended_ || !run_) return;
-  run_->work(std::chrono::milliseconds(kSliceMilliseconds));
+  run_->work(std::chrono::milliseconds(sliceMs_));
   if (run_->failure() == csv::CsvExportRun::Result::FileError) {
     timer_->stop();
     message(fileAccessMessage(csv::kExportFileName, run_->errorText(), false), this);

@@ -58,8 +58,11 @@ class MakeCSV : public Window {
   QLabel* statusText() const { return status_; }
   QLabel* percentText() const { return percent_; }
   QPushButton* cancelButton() const { return cancel_; }
-  // How long one slice of work may take before the window answers again.
+  // How long one slice of work may take before the window answers again
+  // (a slice always handles at least one page of brews; tests set 0 to
+  // step a page at a time).
   static constexpr int kSliceMilliseconds = 40;
+  void setSliceBudget(int milliseconds) { sliceMs_ = milliseconds; }
 
  protected:
   void onOpened() override;
@@ -76,6 +79,7 @@ class MakeCSV : public Window {
   std::unique_ptr<csv::CsvExportRun> run_;
   bool single_ = false;
   bool ended_ = false;
+  int sliceMs_ = kSliceMilliseconds;
   QTimer* timer_ = nullptr;
   QLabel* status_ = nullptr;
   QProgressBar* bar_ = nullptr;
