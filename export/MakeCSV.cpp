@@ -6,8 +6,10 @@
 #include <QTimer>
 
 #include "export/CsvExportRun.h"
+#include "export/Rpt_CSV_BrewFile.h"
 #include "export/ViewCSVFile.h"
 #include "platform/MessageBox.h"
+#include "store/Fields.h"
 #include "store/Globals.h"
 
 namespace vm {
@@ -141,6 +143,30 @@ bool MakeCSV::canClose() {
     return false;
   }
   return true;
+}
+
+void exportBrewToCsv(QWidget* browser, const BrewRecord& brew, std::function<void()> done) {
+  globals().csvSingleBrew = brew.recordNumber;
+  const std::string title(trimRight(brew.brewKit));
+  const int answer = message(title, kExportQuestion, MessageIcon::Question,
+                             "&Print|&Skip Print|&Cancel", 1, browser);
+  if (answer == 1) {
+    QPointer<QWidget> b(browser);
+    Rpt_CSV_BrewFile::print(browser, brew.recordNumber, [b, done = std::move(done)] {
+      // The browser may have gone with the frame while the preview was up.
+      if (b)
+        MakeCSV::openOneBrew(b, done);
+      else if (done)
+        done();
+    });
+  } else if (answer == 2) {
+    MakeCSV::openOneBrew(browser, std::move(done));
+  } else {
+    globals().csvSingleBrew = 0;
+    message("Aborted by user...", "The CSV file has not been created", MessageIcon::Information,
+            {}, 0, browser);
+    if (done) done();
+  }
 }
 
 }  // namespace vm

@@ -87,4 +87,18 @@ class MakeCSV : public Window {
   QPushButton* cancel_ = nullptr;
 };
 
+// The brew browser's "Export (CSV)" for the highlighted `brew`: sets
+// GLO:CSVSINGLEBREW to its record number and asks whether to print the key
+// to the file's columns first ("&Print|&Skip Print|&Cancel", titled with the
+// brew's kit).  Print runs Rpt_CSV_BrewFile and then the export, Skip Print
+// the export only; Cancel puts GLO:CSVSINGLEBREW back to 0, says "The CSV
+// file has not been created" and exports nothing.  `browser` stays blocked
+// throughout; `done` runs when it is all over, whatever the answer.
+void exportBrewToCsv(QWidget* browser, const BrewRecord& brew, std::function<void()> done = {});
+
+inline constexpr const char* kExportQuestion =
+    "Would you like to View or Print a matching report?||This report can be very helpful for "
+    "identifying the fields in the CSV file.||TIP: To export all brews to a CSV file close all "
+    "windows and go to the [File] menu.|";
+
 }  // namespace vm
