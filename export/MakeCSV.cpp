@@ -136,11 +136,18 @@ void MakeCSV::endWithoutFile() {
   if (done) done();
 }
 
-// Closing the window is Cancel: what is written so far is kept and shown.
+// Closing the window (its close box, or the program ending) stops the
+// export like Cancel and keeps what was written, but opens no viewer: the
+// user, or the program, has asked for the window to go.
 bool MakeCSV::canClose() {
   if (!ended_ && run_) {
-    QTimer::singleShot(0, this, [this] { stop(); });
-    return false;
+    ended_ = true;
+    timer_->stop();
+    if (!run_->finish())
+      message(fileAccessMessage(csv::kExportFileName, run_->errorText(), false), this);
+    globals().csvSingleBrew = 0;
+    globals().csvFileName.clear();
+    if (auto done = std::move(done_)) QTimer::singleShot(0, [done] { done(); });
   }
   return true;
 }

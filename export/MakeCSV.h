@@ -13,6 +13,9 @@
 // run, so a brew exported on its own carries the line number it has in an
 // export of all brews.
 //
+// Closing the progress window stops the export like Cancel, keeping the
+// lines written, but shows no viewer.
+//
 // A file that cannot be written ends the export with "File Access Error"
 // and the real reason; the program keeps running, and the earlier
 // "Brewsexp.csv", if any, is left as it was.

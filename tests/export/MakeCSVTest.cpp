@@ -128,6 +128,29 @@ TEST_F(MakeCSVTest, CancelKeepsTheLinesWrittenSoFar) {
   EXPECT_EQ(viewer()->list()->rowCount(), csv::kBrewsPerRead);
 }
 
+TEST_F(MakeCSVTest, ClosingTheProgressWindowKeepsTheLinesButOpensNoViewer) {
+  const std::vector<std::int32_t> numbers = addNumberedBrews(600);
+  globals().csvSingleBrew = numbers[1];
+  QWidget browser;
+  auto* button = new QPushButton("Export (CSV)", &browser);
+  bool done = false;
+  MakeCSV::openOneBrew(&browser, [&] { done = true; });
+  auto* w = static_cast<MakeCSV*>(findWindow(MakeCSV::kProcedure));
+  ASSERT_NE(w, nullptr);
+  w->setSliceBudget(0);
+  for (int i = 0; i < 1000 && w->percentText()->text() == "0% Completed"; ++i)
+    QApplication::processEvents();
+  w->close();
+  settle();
+  EXPECT_FALSE(exportRunning());
+  EXPECT_EQ(viewer(), nullptr);
+  EXPECT_TRUE(fileBytes(csv::kExportFileName).startsWith("2,0,\"Kit 2\","));
+  EXPECT_TRUE(done);
+  EXPECT_TRUE(button->isEnabled());
+  EXPECT_EQ(globals().csvSingleBrew, 0);
+  EXPECT_EQ(globals().csvFileName, "");
+}
+
 TEST_F(MakeCSVTest, ANewExportReplacesTheOldFileWhole) {
   QFile old(csv::kExportFileName);
   ASSERT_TRUE(old.open(QIODevice::WriteOnly));
