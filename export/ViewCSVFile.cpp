@@ -87,10 +87,9 @@ ViewCSVFile::ViewCSVFile(std::function<void()> done) : Window(kProcedure), done_
   layoutControls();
 
   onAccepted(saveAs_, [this] { saveAs(); });
-  onAccepted(search_, [this] {
-    if (list_->currentRow() < 0 && list_->rowCount() > 0) list_->setCurrentRow(0);
-    list_->openFind();
-  });
+  // The find starts below the highlighted line, or at the first line when
+  // none is highlighted.
+  onAccepted(search_, [this] { list_->openFind(); });
   onAccepted(close_, [this] { finish(); });
 }
 

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -81,6 +82,16 @@ void TextFileRows::setBytes(QByteArray bytes) {
     }
     at = end + 1;
   }
+  widest_ = -1;
+  int most = -1;
+  for (size_t i = 0; i < rows_.size(); ++i) {
+    const Row& r = rows_[i];
+    const int bytes = r.start < 0 ? static_cast<int>(pieces_.at(-1 - r.start).size()) * 2 : r.bytes;
+    if (bytes > most) {
+      most = bytes;
+      widest_ = static_cast<int>(i);
+    }
+  }
 }
 
 QString TextFileRows::row(int index) const {
@@ -101,9 +112,18 @@ class TextFileViewer::Model : public QAbstractListModel {
     return parent.isValid() ? 0 : rows.count();
   }
   QVariant data(const QModelIndex& index, int role) const override {
-    if (role != Qt::DisplayRole || !index.isValid()) return {};
-    return rows.row(index.row());
+    if (!index.isValid()) return {};
+    if (role == Qt::DisplayRole) return rows.row(index.row());
+    // Every row is as wide as the widest one, so the list scrolls far
+    // enough for any row (the list measures only one row, for speed).
+    if (role == Qt::SizeHintRole && view) {
+      const QFontMetrics fm(view->font());
+      const int w = fm.horizontalAdvance(rows.row(rows.widestRow())) * 11 / 10 + 8;
+      return QSize(w, fm.height() + 2);
+    }
+    return {};
   }
+  const QWidget* view = nullptr;
   void reset(const std::function<void()>& change) {
     beginResetModel();
     change();
@@ -112,6 +132,7 @@ class TextFileViewer::Model : public QAbstractListModel {
 };
 
 TextFileViewer::TextFileViewer(QWidget* parent) : QListView(parent), model_(new Model(this)) {
+  model_->view = this;
   setModel(model_);
   setUniformItemSizes(true);  // every row as tall as the first: no row is measured
   setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -139,15 +160,17 @@ QString TextFileViewer::rowText(int row) const {
 }
 
 int TextFileViewer::currentRow() const {
+  // The list makes its first row current when it takes the focus, without
+  // highlighting it; only a highlighted row counts.
   const QModelIndex i = currentIndex();
-  return i.isValid() ? i.row() : -1;
+  return i.isValid() && selectionModel()->isSelected(i) ? i.row() : -1;
 }
 
 void TextFileViewer::setCurrentRow(int row) {
   if (rowCount() == 0) return;
   row = std::clamp(row, 0, rowCount() - 1);
   const QModelIndex i = model_->index(row);
-  setCurrentIndex(i);
+  selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect);
   scrollTo(i, QAbstractItemView::EnsureVisible);
 }
 

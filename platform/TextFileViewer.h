@@ -41,6 +41,9 @@ class TextFileRows {
 
   int count() const { return static_cast<int>(rows_.size()); }
   QString row(int index) const;
+  // The row with the most bytes (-1 when there are none): the list is made
+  // wide enough for it.
+  int widestRow() const { return widest_; }
 
  private:
   struct Row {
@@ -50,6 +53,7 @@ class TextFileRows {
   QByteArray data_;
   std::vector<Row> rows_;
   QStringList pieces_;  // rows cut from long lines that are not plain ASCII
+  int widest_ = -1;
 };
 
 class TextFileViewer : public QListView {

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -186,8 +187,12 @@ TEST_F(ViewCSVFileTest, AnUnreadableFileOpensNoWindowButHandsTheGlobalsBack) {
 TEST_F(ViewCSVFileTest, SearchOpensTheFindDialogFromTheFirstLine) {
   ViewCSVFile* v = open();
   v->searchButton()->click();
-  ASSERT_NE(v->list()->findDialog(), nullptr);
-  EXPECT_EQ(v->list()->currentRow(), 0);
+  QDialog* d = v->list()->findDialog();
+  ASSERT_NE(d, nullptr);
+  d->findChild<QLineEdit*>("FindWhat")->setText("\"A\"");
+  d->findChild<QPushButton*>("Next")->click();
+  EXPECT_EQ(v->list()->currentRow(), 0);  // the first line is searched too
+  EXPECT_TRUE(script.shown().empty()) << script.shown().at(0).title << ": " << script.shown().at(0).text;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSpinBox>
 
 #include <gtest/gtest.h>
@@ -97,6 +98,18 @@ TEST_F(TextFileViewerTest, AFileThatCannotBeReadIsRefused) {
   EXPECT_FALSE(viewer->setFile(folder.file("missing.txt"), &error));
   EXPECT_FALSE(error.isEmpty());
   EXPECT_EQ(viewer->rowCount(), 0);
+}
+
+TEST_F(TextFileViewerTest, TheListScrollsAsFarAsTheWidestRow) {
+  QFile f(folder.file("wide.txt"));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  const QByteArray wide(200, 'W');
+  f.write("short\r\n" + wide + "\r\nshort again\r\n");
+  f.close();
+  ASSERT_TRUE(viewer->setFile(folder.file("wide.txt")));
+  QApplication::processEvents();
+  const int needed = QFontMetrics(viewer->font()).horizontalAdvance(QString(wide));
+  EXPECT_GE(viewer->horizontalScrollBar()->maximum() + viewer->viewport()->width(), needed);
 }
 
 TEST_F(TextFileViewerTest, FindGoesFromTheHighlightedRowInEitherDirection) {
