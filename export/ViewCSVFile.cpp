@@ -68,7 +68,8 @@ ViewCSVFile::ViewCSVFile(std::function<void()> done) : Window(kProcedure), done_
   setWindowTitle(kTitle);
   setFont(programFont("MS Sans Serif", 8));
   setResizable(true);
-  setDesignSize(320, 200);
+  setDesignSize(kDesignWidth, kDesignHeight);
+  setMinimumSize(units().toPixels(QSize(200, 100)));
   setHelp("CSV viewer", "ViewCSVFile");
 
   description_ = new QLabel(QString::fromStdString(formatText(globals().csvFileName, "@s45")), this);
@@ -94,6 +95,11 @@ ViewCSVFile::ViewCSVFile(std::function<void()> done) : Window(kProcedure), done_
 }
 
 ViewCSVFile::~ViewCSVFile() = default;
+
+// The frame sizes a child by its hint: the designed size.
+QSize ViewCSVFile::sizeHint() const {
+  return units().toPixels(QSize(kDesignWidth, kDesignHeight));
+}
 
 bool ViewCSVFile::load() {
   return list_->setFile(QString::fromLatin1(csv::kExportFileName));

@@ -32,6 +32,7 @@ class ViewCSVFile : public Window {
  public:
   static constexpr const char* kProcedure = "ViewCSVFile";
   static constexpr const char* kTitle = "View/Save the CSV file.";
+  static constexpr int kDesignWidth = 320, kDesignHeight = 200;  // dialog units
 
   // Opens the viewer at the end of an export: on `caller` (blocking it) in
   // one-brew mode, as a window of its own when `caller` is nullptr.  When
@@ -51,6 +52,8 @@ class ViewCSVFile : public Window {
   QPushButton* searchButton() const { return search_; }
   QPushButton* closeButton() const { return close_; }
   bool saved() const { return saved_; }
+
+  QSize sizeHint() const override;
 
   // The name a confirmed save is written under.
   static QString targetName(const QString& chosen);
