@@ -8,6 +8,7 @@
 #include "brews/Win_CalculateCost.h"
 #include "brews/Win_GravityCorrectionUtility.h"
 #include "brews/Win_UnitConversions.h"
+#include "export/MakeCSV.h"
 #include "lists/BrowseKitsRecipes.h"
 #include "lists/BrowseShoppingList.h"
 #include "lists/BrowseWebLinks.h"
@@ -83,6 +84,11 @@ void registerWindowCommands(CommandTable& table) {
       run(nullptr);
       return nullptr;
     });
+
+  // The export of every brew runs beside the frame; a second request while
+  // it runs brings its progress window forward.
+  table.add(MakeCSV::kProcedure, CommandMode::Start,
+            []() -> Window* { return MakeCSV::startAllBrews(); });
 }
 
 void installHelpViewer() {

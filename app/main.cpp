@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QLocale>
 #include <QObject>
 #include <QTimer>
 
@@ -16,6 +17,7 @@
 #include <ctime>
 
 #include "app/Registration.h"
+#include "base/Picture.h"
 #include "shell/Commands.h"
 #include "shell/Program.h"
 
@@ -24,6 +26,12 @@ int main(int argc, char** argv) {
   sinceMain.start();
   QApplication app(argc, argv);
   QApplication::setApplicationName("Vatmark");
+  // Dates shown, printed and exported follow the user's regional formats;
+  // without any (the C locale) the program's own day/month/year forms stay.
+  const QLocale locale = QLocale::system();
+  if (locale.language() != QLocale::C)
+    vm::setRegionalDates({locale.dateFormat(QLocale::ShortFormat).toStdString(),
+                          locale.dateFormat(QLocale::LongFormat).toStdString()});
 
   // Each window subsystem adds its entries to vm::commands() here.
   vm::registerWindowCommands(vm::commands());

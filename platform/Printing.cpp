@@ -66,6 +66,7 @@ QString askSaveFileName(QWidget* owner, const QString& title, const QString& fil
                         const QString& initialName) {
   if (PrintScript* script = currentScript) {
     script->captions.push_back(title);
+    script->offeredNames.push_back(initialName);
     if (script->saveAnswers.empty()) return {};
     QString name = script->saveAnswers.front();
     script->saveAnswers.pop_front();

@@ -51,6 +51,7 @@ class PrintScript {
   std::deque<bool> printAnswers;   // unanswered: cancelled
   std::deque<QString> saveAnswers;  // unanswered: cancelled
   std::vector<QString> captions;   // every dialog asked for, in order
+  std::vector<QString> offeredNames;  // the initial name of every save dialog
 
  private:
   PrintScript* previous_ = nullptr;

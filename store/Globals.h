@@ -42,6 +42,9 @@ struct Globals {
   std::string labelHeader, labelBody;      // GLO:LABELHEADER, GLO:LABELBODY  STRING(35)
   std::array<std::string, 5> commentLine;  // GLO:COMMENTLINE1 .. 5  STRING(45)
   std::string csvFileName;                 // GLO:CSVFILENAME   STRING(45)
+  // GLO:CSVSINGLEBREW: the record number of the one brew to export, 0 for
+  // every brew.  The brew browser sets it; the CSV viewer puts it back to 0.
+  std::int32_t csvSingleBrew = 0;
   std::string ageString;                   // GLO:AGESTRING     STRING(55)
 };
 
