@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "brews/BrowseBrews.h"
 #include "brews/Win_AlcCalculator.h"
 #include "brews/Win_CalculateCost.h"
 #include "brews/Win_GravityCorrectionUtility.h"
@@ -34,6 +35,10 @@ void registerWindowCommands(CommandTable& table) {
 
   // Browsers start as independent children of the frame and show
   // themselves (one instance each), so the table has nothing left to show.
+  table.add(BrowseBrews::kProcedure, CommandMode::Start, []() -> Window* {
+    BrowseBrews::start();
+    return nullptr;
+  });
   table.add(BrowseKitsRecipes::kProcedure, CommandMode::Start, []() -> Window* {
     BrowseKitsRecipes::start();
     return nullptr;
