@@ -824,12 +824,28 @@ class DocumentSink : public Sink {
     double left = p.li / double(TwipsPerPixel);
     double first = p.fi / double(TwipsPerPixel);
     const int indentWidth = std::max(1, int(doc_.indentWidth()));
+
+    // Find the list first: an item joining a list takes that list's indent.
+    QTextList* list = nullptr;
     int indent = 0;
     if (p.listStyle != 0) {
+      indent = std::clamp(std::max(p.level + 1, int(left / indentWidth)), 1, 9);
+      if (p.listKey != 0) {
+        auto it = lsLists_.find(p.listKey);
+        if (it != lsLists_.end() && it.value()->format().style() == p.listStyle) list = it.value();
+        lastPn_ = nullptr;
+      } else {
+        const int key = p.listStyle * 16 + indent;
+        if (lastPn_ && lastPnKey_ == key) {
+          list = lastPn_;
+        } else if (p.pnStart > 1) {
+          auto it = pnLists_.find(key);
+          if (it != pnLists_.end()) list = it.value();
+        }
+      }
+      if (list) indent = list->format().indent();
       // Qt draws the marker in the list's own indent; the paragraph's left
       // indent in RTF covers both, and its hanging first line is the marker.
-      indent = p.listKey != 0 ? p.level + 1
-                              : std::clamp(int(left / indentWidth), 1, 9);
       left = std::max(0.0, left - indent * indentWidth);
       first = std::max(0.0, first);
     }
@@ -849,26 +865,12 @@ class DocumentSink : public Sink {
       lastPn_ = nullptr;
       return;
     }
-    QTextListFormat lf;
-    lf.setStyle(static_cast<QTextListFormat::Style>(p.listStyle));
-    lf.setIndent(indent);
-    QTextList* list = nullptr;
-    if (p.listKey != 0) {
-      auto it = lsLists_.find(p.listKey);
-      if (it != lsLists_.end() && it.value()->format().style() == lf.style()) list = it.value();
-      lastPn_ = nullptr;
-    } else {
-      const int key = p.listStyle * 16 + indent;
-      if (lastPn_ && lastPnKey_ == key) {
-        list = lastPn_;
-      } else if (p.pnStart > 1) {
-        auto it = pnLists_.find(key);
-        if (it != pnLists_.end()) list = it.value();
-      }
-    }
     if (list) {
       list->add(cursor_.block());
     } else {
+      QTextListFormat lf;
+      lf.setStyle(static_cast<QTextListFormat::Style>(p.listStyle));
+      lf.setIndent(indent);
       list = cursor_.createList(lf);
       if (p.listKey != 0) lsLists_[p.listKey] = list;
     }

@@ -3,9 +3,11 @@
 // table of the fonts in use, a colour table only when a colour is set, and a
 // control word only where a format changes from the run or paragraph before.
 //
-// Lists are written the Word 6 way (\pn, with the marker repeated in
-// \pntext): WordPad, LibreOffice and Word all read it, and it needs no list
-// tables in the header.
+// Lists are written the Word 97 way: a list table in the header (one
+// one-level list for each list of the note, so each numbers on its own) and
+// \ls on the paragraphs, with the marker repeated in \listtext for readers
+// that know no lists.  LibreOffice reads the older \pn form only as one
+// decimal list, so that form is read but not written.
 #include "platform/richtext/Rtf.h"
 
 #include <QTextBlock>
@@ -75,7 +77,14 @@ class Writer {
   FontKey fontOf(const QTextCharFormat& f) const {
     FontKey k;
     const QStringList families = f.fontFamilies().toStringList();
-    k.family = families.isEmpty() || families.first().isEmpty() ? defaultFamily_ : families.first();
+    // A font table name cannot hold control characters or RTF's own
+    // delimiters, and readers keep only so much of it.
+    QString family = families.isEmpty() ? QString() : families.first();
+    family.removeIf([](QChar c) {
+      return c.unicode() < 0x20 || c == u';' || c == u'{' || c == u'}' || c == u'\\';
+    });
+    family.truncate(200);
+    k.family = family.trimmed().isEmpty() ? defaultFamily_ : family;
     k.charset = f.hasProperty(CharsetProperty) ? f.intProperty(CharsetProperty) : -1;
     return k;
   }
@@ -132,13 +141,16 @@ class Writer {
   }
   void text(const QString& s, int charset);
   void changeChars(const Chars& to);
-  void writePara(const Para& p, const QTextBlock& block);
+  void writePara(const Para& p);
+  int listIndex(const QTextList* list);
 
   const QTextDocument& doc_;
   QString defaultFamily_;
   int defaultHalfPoints_ = 24;
   std::vector<FontKey> fonts_;
   std::vector<QRgb> colours_;
+  std::vector<const QTextList*> lists_;
+  std::vector<int> listIndents_;  // twips, of each list's first item
   std::string body_;
   bool delimit_ = false;
   Chars cur_;
@@ -221,7 +233,7 @@ void Writer::changeChars(const Chars& to) {
   cur_ = to;
 }
 
-void Writer::writePara(const Para& p, const QTextBlock& block) {
+void Writer::writePara(const Para& p) {
   word("pard");
   if (p.align == 1) word("qc");
   else if (p.align == 2) word("qr");
@@ -238,63 +250,38 @@ void Writer::writePara(const Para& p, const QTextBlock& block) {
     word("tx", pos);
   }
   if (!p.list) return;
-  raw('{');
-  raw('\\');
-  body_ += '*';
-  word("pn");
-  const QTextListFormat::Style style = p.list->format().style();
-  switch (style) {
-    case QTextListFormat::ListDecimal: word("pnlvlbody"); word("pndec"); break;
-    case QTextListFormat::ListLowerAlpha: word("pnlvlbody"); word("pnlcltr"); break;
-    case QTextListFormat::ListUpperAlpha: word("pnlvlbody"); word("pnucltr"); break;
-    case QTextListFormat::ListLowerRoman: word("pnlvlbody"); word("pnlcrm"); break;
-    case QTextListFormat::ListUpperRoman: word("pnlvlbody"); word("pnucrm"); break;
-    default: word("pnlvlblt"); break;
-  }
-  word("pnindent", -p.fi > 0 ? -p.fi : 0);
-  if (style == QTextListFormat::ListDisc || style == QTextListFormat::ListCircle ||
-      style == QTextListFormat::ListSquare || style == QTextListFormat::ListStyleUndefined) {
-    raw('{');
-    word("pntxtb");
-    word("u", 8226);
-    raw('?');
-    raw('}');
-  } else {
-    // Numbering that goes on after other paragraphs starts where it left off.
-    const int start = p.list->itemNumber(block) + 1;
-    if (start > 1) word("pnstart", start);
-    raw('{');
-    word("pntxta");
-    raw('.');
-    raw('}');
-  }
-  raw('}');
+  word("ls", listIndex(p.list) + 1);
+}
+
+int Writer::listIndex(const QTextList* list) {
+  for (size_t i = 0; i < lists_.size(); ++i)
+    if (lists_[i] == list) return static_cast<int>(i);
+  lists_.push_back(list);
+  return static_cast<int>(lists_.size()) - 1;
+}
+
+bool isBullet(QTextListFormat::Style st) {
+  return st == QTextListFormat::ListDisc || st == QTextListFormat::ListCircle ||
+         st == QTextListFormat::ListSquare || st == QTextListFormat::ListStyleUndefined;
 }
 
 std::string Writer::run() {
   Para prev;
   bool first = true;
-  const QTextList* prevList = nullptr;
   for (QTextBlock block = doc_.begin(); block.isValid(); block = block.next()) {
     Para p = paraOf(block);
-    // A list run restarts its \pn when the previous paragraph was in another
-    // list or none.
-    const bool newRun = p.list && p.list != prevList;
-    if (first ? !(p == Para{}) : (!(p == prev) || newRun)) writePara(p, block);
+    if (first ? !(p == Para{}) : !(p == prev)) writePara(p);
     first = false;
     prev = p;
-    prevList = p.list;
     if (p.list) {
       // The marker as text, for readers that know no lists, in the format of
       // the item's text.
       if (auto it = block.begin(); !it.atEnd()) changeChars(charsOf(it.fragment().charFormat()));
-      const QTextListFormat::Style st = p.list->format().style();
-      const bool bullet = st == QTextListFormat::ListDisc || st == QTextListFormat::ListCircle ||
-                          st == QTextListFormat::ListSquare ||
-                          st == QTextListFormat::ListStyleUndefined;
+      const bool bullet = isBullet(p.list->format().style());
       const QString marker = bullet ? QString(QChar(0x2022)) : p.list->itemText(block);
+      if (static_cast<int>(listIndents_.size()) <= listIndex(p.list)) listIndents_.push_back(p.li);
       raw('{');
-      word("pntext");
+      word("listtext");
       text(marker, -1);
       word("tab");
       raw('}');
@@ -315,7 +302,6 @@ std::string Writer::run() {
     if (fonts_[i].charset >= 0) out += "\\fcharset" + std::to_string(fonts_[i].charset);
     out += ' ';
     QString name = fonts_[i].family;
-    name.remove(QChar(';')).remove(QChar('{')).remove(QChar('}')).remove(QChar('\\'));
     for (QChar c : name) {
       if (c.unicode() < 0x80) {
         out += static_cast<char>(c.unicode());
@@ -332,6 +318,31 @@ std::string Writer::run() {
       out += "\\red" + std::to_string(qRed(c)) + "\\green" + std::to_string(qGreen(c)) + "\\blue" +
              std::to_string(qBlue(c)) + ";";
     out += '}';
+  }
+  if (!lists_.empty()) {
+    std::string table = "{\\*\\listtable", overrides = "{\\*\\listoverridetable";
+    for (size_t i = 0; i < lists_.size(); ++i) {
+      const std::string n = std::to_string(i + 1);
+      const QTextListFormat::Style st = lists_[i]->format().style();
+      int nfc = 23;
+      switch (st) {
+        case QTextListFormat::ListDecimal: nfc = 0; break;
+        case QTextListFormat::ListUpperRoman: nfc = 1; break;
+        case QTextListFormat::ListLowerRoman: nfc = 2; break;
+        case QTextListFormat::ListUpperAlpha: nfc = 3; break;
+        case QTextListFormat::ListLowerAlpha: nfc = 4; break;
+        default: break;
+      }
+      const int hanging = static_cast<int>(std::lround(doc_.indentWidth() * TwipsPerPixel));
+      table += "{\\list\\listtemplateid" + n + "\\listsimple1{\\listlevel\\levelnfc" +
+               std::to_string(nfc) + "\\leveljc0\\levelstartat1\\levelfollow0";
+      table += nfc == 23 ? "{\\leveltext\\'01\\u8226 ?;}{\\levelnumbers;}"
+                         : "{\\leveltext\\'02\\'00.;}{\\levelnumbers\\'01;}";
+      table += "\\fi-" + std::to_string(hanging) + "\\li" + std::to_string(listIndents_[i]) +
+               "}\\listid" + n + "}";
+      overrides += "{\\listoverride\\listid" + n + "\\listoverridecount0\\ls" + n + "}";
+    }
+    out += table + "}" + overrides + "}";
   }
   if (defaultHalfPoints_ != 24) out += "\\fs" + std::to_string(defaultHalfPoints_);
   out += body_;

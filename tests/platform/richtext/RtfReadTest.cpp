@@ -106,8 +106,12 @@ TEST_P(Fixture, ReadsTextAndFormats) {
   EXPECT_TRUE(vm::rtf::read(fixture(c.file), doc));
   EXPECT_EQ(blocks(doc), c.text);
   for (const Expect& e : c.formats) {
-    if (e.chars) EXPECT_EQ(formatAt(doc, e.word), e.chars) << e.word;
-    if (e.block) EXPECT_EQ(blockOf(doc, e.word), e.block) << e.word;
+    if (e.chars) {
+      EXPECT_EQ(formatAt(doc, e.word), e.chars) << e.word;
+    }
+    if (e.block) {
+      EXPECT_EQ(blockOf(doc, e.word), e.block) << e.word;
+    }
   }
 }
 
@@ -239,7 +243,9 @@ TEST_P(ReadFormat, GivesFormat) {
     if (got.back() != ' ' && std::string(GetParam().chars).back() == ' ') got += ' ';
     EXPECT_EQ(got, GetParam().chars);
   }
-  if (GetParam().block) EXPECT_EQ(blockOf(doc, "x"), GetParam().block);
+  if (GetParam().block) {
+    EXPECT_EQ(blockOf(doc, "x"), GetParam().block);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pieces, ReadFormat, testing::ValuesIn(formatCases),

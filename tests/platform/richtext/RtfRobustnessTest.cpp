@@ -91,6 +91,7 @@ TEST(RtfRobustness, RandomBytesNeverCrash) {
     const std::string again = vm::rtf::write(doc);
     QTextDocument back;
     EXPECT_TRUE(again.empty() || vm::rtf::read(again, back)) << "seed " << seed;
+    EXPECT_EQ(vm::rtf::write(back), again) << "seed " << seed;
   }
 }
 
@@ -107,8 +108,10 @@ TEST(RtfRobustness, FuzzerFindingsStayFixed) {
     vm::rtf::plainText(s);
     const std::string again = vm::rtf::write(doc);
     QTextDocument back;
-    // Our own output always reads back whole.
+    // Our own output always reads back whole, and to what it was written
+    // from: writing it again gives the same RTF.
     EXPECT_TRUE(again.empty() || vm::rtf::read(again, back)) << name.toStdString();
+    EXPECT_EQ(vm::rtf::write(back), again) << name.toStdString();
   }
 }
 
