@@ -14,6 +14,8 @@
 #include "platform/HelpService.h"
 #include "platform/Window.h"
 #include "platform/help/ChmHelpBackend.h"
+#include "reports/BrewListReport.h"
+#include "reports/Win_PrintFromToRange.h"
 #include "shell/Commands.h"
 #include "shell/PrefsCommands.h"
 
@@ -51,6 +53,18 @@ void registerWindowCommands(CommandTable& table) {
     BrowseShoppingList::start();
     return nullptr;
   });
+
+  // The brew lists run by themselves, each independent of the frame; the
+  // range window blocks the frame until it closes.
+  for (const BrewListMember* m : brewListMembers()) {
+    const std::string procedure = m->procedure;
+    table.add(procedure, CommandMode::Start, [procedure]() -> Window* {
+      startBrewList(procedure);
+      return nullptr;
+    });
+  }
+  table.add(Win_PrintFromToRange::kProcedure, CommandMode::Open,
+            []() -> Window* { return Win_PrintFromToRange::makeOnce(); });
 }
 
 void installHelpViewer() {
