@@ -62,7 +62,7 @@ class ReportRun : public QObject {
 
   // How long one tick keeps reading before it gives the window back.
   static constexpr int kTickMs = 100;
-  static constexpr int kSliceBudgetMs = 40;
+  static constexpr int kSliceBudgetMs = 30;
 
  signals:
   void ended(vm::ReportRun::Outcome outcome);

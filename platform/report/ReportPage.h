@@ -73,6 +73,7 @@ class Document {
   const std::vector<PlacedItem>& page(int index) const { return pages_[index]; }
   const std::string& text(std::uint32_t id) const { return texts_[id]; }
   const FontSpec& font(std::uint16_t id) const { return fonts_[id]; }
+  int fontCount() const { return static_cast<int>(fonts_.size()); }
   const RichSlice& slice(std::uint32_t id) const { return slices_[id]; }
 
   // Building.  Texts and fonts are shared: the same text gives the same id.

@@ -9,6 +9,8 @@
 #include <QPrinter>
 #include <QTextDocument>
 
+#include <optional>
+
 #include "platform/report/ReportWriter.h"
 
 namespace vm::report {
@@ -19,9 +21,23 @@ QColor colourOf(std::uint32_t rgb) {
   return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
 }
 
-void paintText(QPainter& p, const Document& doc, const PlacedItem& it, double dpm) {
+// The fonts of one document, each made once per painted page.
+class Fonts {
+ public:
+  explicit Fonts(const Document& doc) : doc_(doc), fonts_(doc.fontCount()) {}
+  const QFont& operator[](std::uint16_t id) {
+    if (!fonts_[id]) fonts_[id] = qtFont(doc_.font(id));
+    return *fonts_[id];
+  }
+
+ private:
+  const Document& doc_;
+  std::vector<std::optional<QFont>> fonts_;
+};
+
+void paintText(QPainter& p, const Document& doc, const PlacedItem& it, double dpm, Fonts& fonts) {
   const FontSpec& spec = doc.font(it.font);
-  QFont font = qtFont(spec);
+  const QFont& font = fonts[it.font];
   p.setFont(font);
   p.setPen(colourOf(spec.colour));
   const QString text = QString::fromStdString(doc.text(it.ref));
@@ -77,9 +93,10 @@ void paintRich(QPainter& p, const RichSlice& s, const PlacedItem& it, double dpm
 void paintPage(QPainter& p, const Document& doc, int index, double dpm) {
   p.save();
   p.setBackgroundMode(Qt::TransparentMode);
+  Fonts fonts(doc);
   for (const PlacedItem& it : doc.page(index)) {
     switch (it.kind) {
-      case ItemKind::Text: paintText(p, doc, it, dpm); break;
+      case ItemKind::Text: paintText(p, doc, it, dpm, fonts); break;
       case ItemKind::Line: {
         p.setPen(QPen(Qt::black, std::max(1.0, it.indent * dpm)));
         p.drawLine(QPointF(it.x * dpm, it.y * dpm), QPointF((it.x + it.w) * dpm, (it.y + it.h) * dpm));

@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPainter>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QShortcut>
 #include <QToolBar>
@@ -19,6 +18,7 @@
 
 #include "platform/MessageBox.h"
 #include "platform/Printing.h"
+#include "platform/report/PageView.h"
 #include "platform/report/ReportPainter.h"
 
 namespace vm::report {
@@ -48,18 +48,14 @@ ReportPreview::ReportPreview(Document pages, PreviewOptions options, QWidget* pa
   setDesignSize(400, 300);
   setHelp("Printing Reports", "");
 
-  previewPrinter_ = new QPrinter(QPrinter::ScreenResolution);
-  prepareSheet(*previewPrinter_);
-
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   auto* bar = new QToolBar(this);
   layout->addWidget(bar);
-  view_ = new QPrintPreviewWidget(previewPrinter_, this);
+  view_ = new PageView(doc_, this);
   layout->addWidget(view_, 1);
-  connect(view_, &QPrintPreviewWidget::paintRequested, this, &ReportPreview::paintRequested);
-  connect(view_, &QPrintPreviewWidget::previewChanged, this, &ReportPreview::updatePageLabel);
+  view_->onPageChanged = [this] { updatePageLabel(); };
 
   bar->addAction("&Print...", this, &ReportPreview::print)->setObjectName("print");
   bar->addAction("Pa&ges to Print...", this, &ReportPreview::choosePages)->setObjectName("pages");
@@ -95,23 +91,14 @@ ReportPreview::ReportPreview(Document pages, PreviewOptions options, QWidget* pa
   setZoom(options_.zoom);
 }
 
-ReportPreview::~ReportPreview() { delete previewPrinter_; }
+ReportPreview::~ReportPreview() = default;
 
 void ReportPreview::showPreview() {
   startWindow(this);
   if (QMdiSubWindow* sub = subWindow()) sub->showMaximized();
   else showMaximized();
-  view_->updatePreview();
   updatePageLabel();
-}
-
-void ReportPreview::paintRequested(QPrinter* printer) {
-  QPainter painter(printer);
-  const double dpm = printer->logicalDpiX() / 25.4;
-  for (int i = 0; i < doc_.pageCount(); ++i) {
-    if (i > 0) printer->newPage();
-    paintPage(painter, doc_, i, dpm);
-  }
+  view_->setFocus();
 }
 
 QString ReportPreview::zoom() const { return zoomBox_->currentText(); }
@@ -123,17 +110,10 @@ void ReportPreview::setZoom(const QString& choice) {
     zoomBox_->setCurrentIndex(index);  // comes back here through the signal
     return;
   }
-  if (choice == "Tile pages") {
-    view_->setViewMode(QPrintPreviewWidget::AllPagesView);
-    return;
-  }
-  view_->setViewMode(QPrintPreviewWidget::SinglePageView);
-  if (choice == "Page Width") {
-    view_->setZoomMode(QPrintPreviewWidget::FitToWidth);
-    return;
-  }
-  view_->setZoomMode(QPrintPreviewWidget::CustomZoom);
-  view_->setZoomFactor(choice.left(choice.indexOf('%')).toDouble() / 100.0);
+  if (choice == "Tile pages") view_->setFitWidth(3);
+  else if (choice == "Page Width") view_->setFitWidth(1);
+  else view_->setZoom(choice.left(choice.indexOf('%')).toDouble() / 100.0);
+  updatePageLabel();
 }
 
 int ReportPreview::currentPage() const { return view_->currentPage(); }

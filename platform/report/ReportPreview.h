@@ -16,10 +16,11 @@
 
 class QComboBox;
 class QLabel;
-class QPrintPreviewWidget;
 class QPrinter;
 
 namespace vm::report {
+
+class PageView;
 
 // The zoom choices in the order the preview offers them.
 inline constexpr const char* kZoomChoices[] = {"Tile pages", "Page Width", "50% Zoom", "75% Zoom",
@@ -63,14 +64,12 @@ class ReportPreview : public Window {
   int sheetsSent() const { return sent_; }
 
  private:
-  void paintRequested(QPrinter* printer);
   void updatePageLabel();
   void printOn(QPrinter& printer);
 
   Document doc_;
   PreviewOptions options_;
-  QPrinter* previewPrinter_ = nullptr;
-  QPrintPreviewWidget* view_ = nullptr;
+  PageView* view_ = nullptr;
   QComboBox* zoomBox_ = nullptr;
   QLabel* pageLabel_ = nullptr;
   std::vector<int> chosen_;

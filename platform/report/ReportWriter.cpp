@@ -42,16 +42,33 @@ QFont qtFont(const FontSpec& spec) {
   return f;
 }
 
+namespace {
+
+// Metrics of the few fonts a report uses, made once: building a font and
+// its metrics for every item would cost more than the rest of the layout.
+const QFontMetricsF& metricsOf(const FontSpec& spec) {
+  struct Entry {
+    FontSpec spec;
+    QFontMetricsF metrics;
+  };
+  static std::vector<std::unique_ptr<Entry>> cache;
+  for (const auto& e : cache)
+    if (e->spec == spec) return e->metrics;
+  cache.push_back(std::make_unique<Entry>(Entry{spec, QFontMetricsF(qtFont(spec), measureDevice())}));
+  return cache.back()->metrics;
+}
+
+}  // namespace
+
 float textWidth(const FontSpec& font, std::string_view text) {
-  QFontMetricsF fm(qtFont(font), measureDevice());
   return static_cast<float>(
-      fm.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))) /
+      metricsOf(font).horizontalAdvance(
+          QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))) /
       kDotsPerMm);
 }
 
 float lineHeight(const FontSpec& font) {
-  QFontMetricsF fm(qtFont(font), measureDevice());
-  return static_cast<float>(fm.height() / kDotsPerMm);
+  return static_cast<float>(metricsOf(font).height() / kDotsPerMm);
 }
 
 float layoutRichText(QTextDocument& doc, float width) {
