@@ -1,5 +1,7 @@
 #include "app/Registration.h"
 
+#include <QMdiArea>
+
 #include <memory>
 
 #include "brews/BrowseBrews.h"
@@ -15,6 +17,8 @@
 #include "platform/Window.h"
 #include "platform/help/ChmHelpBackend.h"
 #include "reports/BrewListReport.h"
+#include "reports/Rpt_BrewingRecordSheet.h"
+#include "reports/Rpt_TastingScoreSheetNoBrew.h"
 #include "reports/Win_PrintFromToRange.h"
 #include "shell/Commands.h"
 #include "shell/PrefsCommands.h"
@@ -63,6 +67,16 @@ void registerWindowCommands(CommandTable& table) {
       return nullptr;
     });
   }
+  // The record sheet keeps the frame waiting until its preview closes; the
+  // plain tasting sheet runs by itself.
+  table.add("Rpt_BrewingRecordSheet", CommandMode::Open, []() -> Window* {
+    Rpt_BrewingRecordSheet(mdiArea() ? mdiArea()->window() : nullptr);
+    return nullptr;
+  });
+  table.add("Rpt_TastingScoreSheetNoBrew", CommandMode::Start, []() -> Window* {
+    Rpt_TastingScoreSheetNoBrew();
+    return nullptr;
+  });
   table.add(Win_PrintFromToRange::kProcedure, CommandMode::Open,
             []() -> Window* { return Win_PrintFromToRange::makeOnce(); });
 }
