@@ -11,6 +11,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTextEdit>
+#include <QToolBar>
 
 #include "brewmath/Dates.h"
 #include "brews/BrewPageSource.h"
@@ -21,6 +22,7 @@
 #include "brews/Win_CalculateCost.h"
 #include "platform/DialogUnits.h"
 #include "platform/Printing.h"
+#include "platform/richtext/RichTextEditor.h"
 #include "platform/report/ReportPreview.h"
 #include "reports/Win_CreateOwnLabels.h"
 #include "reports/Win_CreateStandardLabels.h"
@@ -418,6 +420,14 @@ TEST_F(BrowseBrewsTest, NotesPanesShowBothNotesOfTheHighlightedBrewReadOnly) {
   EXPECT_EQ(b->detailedNotes()->toPlainText(), "Long\nsecond line");
   EXPECT_TRUE(b->briefNotes()->isReadOnly());
   EXPECT_TRUE(b->detailedNotes()->isReadOnly());
+  // Shown through the notes' rich-text editor, read-only, without its toolbar.
+  for (QWidget* pane : {b->briefNotesPane(), b->detailedNotesPane()}) {
+    auto* editor = pane->findChild<RichTextEditor*>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->isReadOnly());
+    EXPECT_TRUE(editor->isVisible());
+    for (QToolBar* bar : editor->findChildren<QToolBar*>()) EXPECT_FALSE(bar->isVisible());
+  }
   b->briefNotes()->setFocus();
   QTest::keyClicks(b->briefNotes(), "xyz");
   EXPECT_EQ(b->briefNotes()->toPlainText(), "Short note");
