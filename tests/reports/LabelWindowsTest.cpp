@@ -17,6 +17,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Printing.h"
 #include "reports/ReportRun.h"
+#include "reports/Rpt_BrewingRecordSheet.h"
 #include "reports/Win_CreateOwnLabels.h"
 #include "reports/Win_CreateStandardLabels.h"
 #include "tests/platform/TempFolder.h"
@@ -384,6 +385,31 @@ TEST_F(LabelWindows, OwnDesignPrintsTheExampleStraightToTheCurrentPrinter) {
   preview->finish();
   QApplication::processEvents();
   EXPECT_FALSE(w->isClosing());
+}
+
+// The frame runs the record sheet on its own behalf: it blocks its commands
+// (not the whole frame, which would block the preview too) until the
+// preview closes.
+class Frame : public QWidget, public BlockableCaller {
+ public:
+  void setCalleeOpen(bool open) override { calls.push_back(open); }
+  std::vector<bool> calls;
+};
+
+TEST_F(LabelWindows, RecordSheetKeepsTheFrameWaitingUntilItsPreviewCloses) {
+  Frame frame;
+  ReportRun* run = Rpt_BrewingRecordSheet(&frame);
+  ASSERT_NE(run, nullptr);
+  EXPECT_EQ(frame.calls, std::vector<bool>{true});
+  EXPECT_TRUE(frame.isEnabled());
+  report::ReportPreview* preview = nullptr;
+  QTest::qWaitFor([&] { return (preview = run->preview()) != nullptr; }, 5000);
+  ASSERT_NE(preview, nullptr);
+  EXPECT_EQ(preview->pages().pageCount(), 1);
+  EXPECT_EQ(preview->zoom(), "100% Zoom");
+  preview->finish();
+  QApplication::processEvents();
+  EXPECT_EQ(frame.calls, (std::vector<bool>{true, false}));
 }
 
 }  // namespace
