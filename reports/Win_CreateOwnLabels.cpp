@@ -242,7 +242,9 @@ void Win_CreateOwnLabels::closeLabels() {
 void Win_CreateOwnLabels::redisplay() {
   const Globals& g = globals();
   auto setIfChanged = [](QLineEdit* e, const std::string& s) {
-    if (e->text() != qs(s)) e->setText(qs(s));
+    if (e->text() == qs(s)) return;
+    e->setText(qs(s));
+    e->setCursorPosition(0);  // a long line shows its beginning
   };
   setIfChanged(header_, g.labelHeader);
   setIfChanged(body_, g.labelBody);
