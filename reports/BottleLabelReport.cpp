@@ -12,7 +12,9 @@ namespace {
 using report::Band;
 using report::Style;
 
-report::FontSpec nameFont() { return {"Times New Roman", 14, true, true, report::kBlack}; }
+report::FontSpec nameFont() {
+  return {"Times New Roman", 14, true, true, report::kBlack};
+}
 
 // The items both labels share below the big lines: the dates under their
 // captions and the gravities; `own` moves them as the own-design label has
@@ -26,16 +28,18 @@ void addBrewDetails(Band& l, const BrewRecord* b, bool own) {
   for (int i = 0; i < 4; ++i) {
     l.text(captionX[i], 44, 0, captions[i]);
     const auto field = dates[i];
-    l.value(dateX[i], 48, 17, [b, field] { return formatDate(b->*field, "@D17B"); },
-            Style::centre());
+    l.value(
+        dateX[i], 48, 17, [b, field] { return formatDate(b->*field, "@D17B"); }, Style::centre());
     l.items.back().h = 4;
   }
   l.text(5, 55, 0, "Gravity:");
-  l.value(own ? 14 : 15, 55, 9, [b] { return formatPattern(b->originalGravity, "@P#.###P"); },
-          Style::right(1));
+  l.value(
+      own ? 14 : 15, 55, 9, [b] { return formatPattern(b->originalGravity, "@P#.###P"); },
+      Style::right(1));
   l.items.back().h = 4;
-  l.value(own ? 24 : 26, 55, 8, [b] { return formatPattern(b->finalGravity, "@P#.###P"); },
-          Style::right(1));
+  l.value(
+      own ? 24 : 26, 55, 8, [b] { return formatPattern(b->finalGravity, "@P#.###P"); },
+      Style::right(1));
   l.items.back().h = 4;
 }
 
@@ -103,18 +107,21 @@ Band BottleLabelReport::standardLabel() {
   const std::string* alc = &alcStrg_;
   Band l(kLabelHeight, arialFont(8));
   l.box(1, 1, 91, 60);
-  l.value(2, 5, 89, [name] { return formatText(*name, "@s45"); },
-          Style::centre().withFont(nameFont()));
+  l.value(
+      2, 5, 89, [name] { return formatText(*name, "@s45"); }, Style::centre().withFont(nameFont()));
   l.items.back().h = 6;
   l.line(5, 13, 82, 0);
-  l.value(5, 23, 83, [batch] { return formatText(*batch, "@s20"); },
-          Style::centre().withFont(timesFont(20)));
+  l.value(
+      5, 23, 83, [batch] { return formatText(*batch, "@s20"); },
+      Style::centre().withFont(timesFont(20)));
   l.items.back().h = 9;
   l.line(5, 42, 82, 0);
   addBrewDetails(l, b, false);
-  l.value(59, 55, 19, [alc] { return formatText(*alc, "@s10"); }, Style::right(1));
+  l.value(
+      59, 55, 19, [alc] { return formatText(*alc, "@s10"); }, Style::right(1));
   l.items.back().h = 5;
-  l.value(77, 55, 9, [b] { return formatNumber(b->estimatedAlc, "@N5.2B"); }, Style::right(1));
+  l.value(
+      77, 55, 9, [b] { return formatNumber(b->estimatedAlc, "@N5.2B"); }, Style::right(1));
   l.items.back().h = 4;
   l.text(86, 55, 0, "% ");
   return l;
@@ -126,25 +133,31 @@ Band BottleLabelReport::ownLabel() {
   const std::string* alc = &alcStrg_;
   Band l(kLabelHeight, arialFont(8));
   l.box(1, 1, 91, 60);
-  l.value(2, 5, 88, [] { return formatText(globals().labelHeader, "@s35"); },
-          Style::centre().withFont(nameFont()));
+  l.value(
+      2, 5, 88, [] { return formatText(globals().labelHeader, "@s35"); },
+      Style::centre().withFont(nameFont()));
   l.items.back().h = 6;
   l.line(4, 11, 82, 0);
-  l.value(2, 13, 88, [] { return formatText(globals().labelBody, "@s35"); },
-          Style::centre().withFont(timesFont(18)));
+  l.value(
+      2, 13, 88, [] { return formatText(globals().labelBody, "@s35"); },
+      Style::centre().withFont(timesFont(18)));
   l.items.back().h = 9;
   for (int i = 0; i < 5; ++i) {
-    l.value(3, 22 + 4 * i, 86, [i] { return formatText(globals().commentLine[i], "@s45"); },
-            Style::centre());
+    l.value(
+        3, 22 + 4 * i, 86, [i] { return formatText(globals().commentLine[i], "@s45"); },
+        Style::centre());
     l.items.back().h = 5;
   }
   l.line(5, 43, 82, 0);
   addBrewDetails(l, b, true);
-  l.value(34, 55, 27, [batch] { return formatText(*batch, "@s15"); }, Style::centre());
+  l.value(
+      34, 55, 27, [batch] { return formatText(*batch, "@s15"); }, Style::centre());
   l.items.back().h = 5;
-  l.value(62, 55, 16, [alc] { return formatText(*alc, "@s10"); }, Style::right(1));
+  l.value(
+      62, 55, 16, [alc] { return formatText(*alc, "@s10"); }, Style::right(1));
   l.items.back().h = 5;
-  l.value(77, 55, 9, [b] { return formatNumber(b->estimatedAlc, "@N5.2B"); }, Style::left(1));
+  l.value(
+      77, 55, 9, [b] { return formatNumber(b->estimatedAlc, "@N5.2B"); }, Style::left(1));
   l.items.back().h = 4;
   l.text(86, 55, 0, "% ");
   return l;

@@ -15,9 +15,13 @@ NotesOnlyReport::NotesOnlyReport(const BrewRecord& selected, bool detailed)
                        selected),
       detailed_(detailed) {}
 
-NotesOnlyReport::~NotesOnlyReport() { clearAgeString(); }
+NotesOnlyReport::~NotesOnlyReport() {
+  clearAgeString();
+}
 
-void NotesOnlyReport::computeOnOpen() { batchName2_ = batchOrKit(brew_); }
+void NotesOnlyReport::computeOnOpen() {
+  batchName2_ = batchOrKit(brew_);
+}
 
 report::PageLayout NotesOnlyReport::pageLayout() {
   report::PageLayout page;
@@ -31,11 +35,13 @@ report::PageLayout NotesOnlyReport::pageLayout() {
   const BrewRecord* b = &brew_;
   const std::string* name = &batchName2_;
   Band& h = page.header;
-  h.value(13, 10, 139, [name] { return formatText(*name, "@s45"); },
-          Style::left().withFont(timesFont(16, true, report::kNavy)));
+  h.value(
+      13, 10, 139, [name] { return formatText(*name, "@s45"); },
+      Style::left().withFont(timesFont(16, true, report::kNavy)));
   h.text(151, 10, 28, "Batch No.", Style::right(1).withFont(timesFont(14)));
-  h.value(179, 10, 17, [b] { return formatNumber(double(b->batchNumber), "@N4B"); },
-          Style::left().withFont(timesFont(14)));
+  h.value(
+      179, 10, 17, [b] { return formatNumber(double(b->batchNumber), "@N4B"); },
+      Style::left().withFont(timesFont(14)));
   h.text(13, 18, 0, "Aged for:");
   h.value(28, 18, 102, [] { return formatText(globals().ageString, "@s55"); });
   h.text(131, 18, 0, "Best matured for:");
@@ -53,9 +59,8 @@ std::vector<report::Band> NotesOnlyReport::detailBands() {
   Band d(158, font);
   const BrewRecord* b = &brew_;
   const bool detailed = detailed_;
-  d.richText(13, 1, 184, 154, [b, detailed, font] {
-    return noteDocument(detailed ? b->notesBig : b->notes, font);
-  });
+  d.richText(13, 1, 184, 154,
+             [b, detailed, font] { return noteDocument(detailed ? b->notesBig : b->notes, font); });
   return {d};
 }
 

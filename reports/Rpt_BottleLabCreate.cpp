@@ -5,7 +5,8 @@
 namespace vm {
 
 ReportRun* Rpt_BottleLabCreate(const BrewRecord& selected, QWidget* caller) {
-  return ReportRun::start(new BottleLabelReport(BottleLabelReport::Kind::OwnDesign, selected), caller);
+  return ReportRun::start(new BottleLabelReport(BottleLabelReport::Kind::OwnDesign, selected),
+                          caller);
 }
 
 }  // namespace vm

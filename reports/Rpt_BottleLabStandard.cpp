@@ -5,7 +5,8 @@
 namespace vm {
 
 ReportRun* Rpt_BottleLabStandard(const BrewRecord& selected, QWidget* caller) {
-  return ReportRun::start(new BottleLabelReport(BottleLabelReport::Kind::Standard, selected), caller);
+  return ReportRun::start(new BottleLabelReport(BottleLabelReport::Kind::Standard, selected),
+                          caller);
 }
 
 }  // namespace vm

@@ -25,7 +25,9 @@ SingleSelectedBrewOnly::SingleSelectedBrewOnly(const BrewRecord& selected, bool 
     : SingleBrewReport("Rpt_SingleSelectedBrewOnly", Find::ByRecord, selected),
       includeNotes_(includeNotes) {}
 
-SingleSelectedBrewOnly::~SingleSelectedBrewOnly() { clearAgeString(); }
+SingleSelectedBrewOnly::~SingleSelectedBrewOnly() {
+  clearAgeString();
+}
 
 std::string SingleSelectedBrewOnly::temperatureText(const std::string& field, int tempPrompt) {
   if (leadingNumber(field) <= 0) return {};
@@ -62,16 +64,20 @@ report::PageLayout SingleSelectedBrewOnly::pageLayout() {
   const std::string* name = &batchName2_;
   Band& h = page.header;
   const auto bold12 = Style::left().withFont(timesFont(12, true));
-  h.value(13, 10, 139, [name] { return formatText(*name, "@s45"); },
-          Style::left().withFont(timesFont(16, true, report::kNavy)));
+  h.value(
+      13, 10, 139, [name] { return formatText(*name, "@s45"); },
+      Style::left().withFont(timesFont(16, true, report::kNavy)));
   h.text(151, 10, 28, "Batch No.", Style::right(1));
   h.value(179, 10, 17, [b] { return formatNumber(double(b->batchNumber), "@N4B"); });
   h.text(13, 20, 19, "Aged for:", bold12);
-  h.value(32, 20, 148, [] { return formatText(globals().ageString, "@s55"); }, bold12);
+  h.value(
+      32, 20, 148, [] { return formatText(globals().ageString, "@s55"); }, bold12);
   h.text(13, 28, 32, "Best matured for:", bold12);
-  h.value(47, 28, 53, [b] { return formatText(b->spareField4, "@s20"); }, bold12);
+  h.value(
+      47, 28, 53, [b] { return formatText(b->spareField4, "@s20"); }, bold12);
   h.text(104, 28, 12, "Cost:", Style::right(1).withFont(timesFont(12, true)));
-  h.value(117, 28, 16, [b] { return formatNumber(b->brewCost, "@N7.2B"); }, bold12);
+  h.value(
+      117, 28, 16, [b] { return formatNumber(b->brewCost, "@N7.2B"); }, bold12);
 
   Band& f = page.footer;
   f.line(14, 1, 184, 0);
@@ -102,7 +108,8 @@ std::vector<report::Band> SingleSelectedBrewOnly::detailBands() {
   Band d(137, font);
   d.line(12, 1, 184, 0);
   d.text(13, 8, 0, "Fermenting Sugar:");
-  d.value(51, 8, 0, [b] { return formatNumber(b->brewSugarKg, "@N5.3"); }, Style::left(1));
+  d.value(
+      51, 8, 0, [b] { return formatNumber(b->brewSugarKg, "@N5.3"); }, Style::left(1));
   d.value(65, 8, 9, text(&sugarStrg_, "@s3"));
   d.value(74, 8, 0, [b] { return formatText(b->brewSugarType, "@s25"); });
   d.text(20, 19, 0, "Priming Sugar:");
@@ -120,8 +127,9 @@ std::vector<report::Band> SingleSelectedBrewOnly::detailBands() {
                                                 &BrewRecord::additive5};
   for (int i = 0; i < 5; ++i) {
     const auto field = additives[i];
-    d.value(142, 14 + 7 * i, 60, [b, field] { return formatText(b->*field, "@s35"); },
-            Style::left().withFont(timesFont(10)));
+    d.value(
+        142, 14 + 7 * i, 60, [b, field] { return formatText(b->*field, "@s35"); },
+        Style::left().withFont(timesFont(10)));
   }
 
   d.line(13, 53, 184, 0);
@@ -140,7 +148,8 @@ std::vector<report::Band> SingleSelectedBrewOnly::detailBands() {
   d.text(17, 82, 35, "Min use by:", Style::right());
   d.value(56, 82, 30, date(&BrewRecord::minUse), boldPlain);
   d.value(108, 82, 43, text(&alcStrg_, "@s15"), Style::right(1));
-  d.value(152, 82, 15, [b] { return formatNumber(b->estimatedAlc, "@N5.2B"); }, boldLeft);
+  d.value(
+      152, 82, 15, [b] { return formatNumber(b->estimatedAlc, "@N5.2B"); }, boldLeft);
   d.text(16, 93, 36, "Max use by:", Style::right());
   d.value(56, 93, 30, date(&BrewRecord::maxUse), boldPlain);
   d.text(110, 93, 0, "Bottle Conditioning:");

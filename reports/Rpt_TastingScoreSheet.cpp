@@ -76,7 +76,9 @@ void addScoringForm(Band& d) {
 TastingScoreSheet::TastingScoreSheet(const BrewRecord& selected)
     : SingleBrewReport("Rpt_TastingScoreSheet", Find::ByBatchNumber, selected) {}
 
-TastingScoreSheet::~TastingScoreSheet() { clearAgeString(); }
+TastingScoreSheet::~TastingScoreSheet() {
+  clearAgeString();
+}
 
 void TastingScoreSheet::perRecord() {
   brewDescription_ = trimRight(batchOrKit(brew_)).substr(0, 45);
@@ -92,20 +94,26 @@ report::PageLayout TastingScoreSheet::pageLayout() {
   h.text(17, 17, 42, "Tasting Sheet:", Style::left().withFont(timesFont(20)));
   h.text(72, 18, 0, "Tasting date: ___ / ___ / _______", Style::left().withFont(timesFont(14)));
   h.text(151, 20, 25, "Batch No.", Style::right(1).withFont(timesFont(14)));
-  h.value(176, 20, 15, [b] { return formatNumber(double(b->batchNumber), "@N4B"); },
-          Style::left().withFont(timesFont(14)));
-  h.value(17, 27, 172, [description] { return formatText(*description, "@s45"); },
-          Style::left().withFont(timesFont(20, true, report::kNavy)));
-  h.value(17, 37, 170, [age] { return formatText(*age, "@s80"); },
-          Style::left().withFont(timesFont(12, true)));
-  h.value(17, 43, 99, [b] { return formatText(b->brewKit, "@s45"); },
-          Style::left().withFont(timesFont(12, true)));
+  h.value(
+      176, 20, 15, [b] { return formatNumber(double(b->batchNumber), "@N4B"); },
+      Style::left().withFont(timesFont(14)));
+  h.value(
+      17, 27, 172, [description] { return formatText(*description, "@s45"); },
+      Style::left().withFont(timesFont(20, true, report::kNavy)));
+  h.value(
+      17, 37, 170, [age] { return formatText(*age, "@s80"); },
+      Style::left().withFont(timesFont(12, true)));
+  h.value(
+      17, 43, 99, [b] { return formatText(b->brewKit, "@s45"); },
+      Style::left().withFont(timesFont(12, true)));
   h.text(118, 43, 12, "Cost:", Style::right(1).withFont(timesFont(12)));
-  h.value(130, 43, 15, [b] { return formatNumber(b->brewCost, "@N6.2B"); },
-          Style::left(1).withFont(timesFont(12, true)));
+  h.value(
+      130, 43, 15, [b] { return formatNumber(b->brewCost, "@N6.2B"); },
+      Style::left(1).withFont(timesFont(12, true)));
   h.text(147, 43, 24, "Date Bottled:", Style::right(1).withFont(timesFont(12)));
-  h.value(171, 43, 24, [b] { return formatDate(b->dateBottled, "@D17B"); },
-          Style::left(1).withFont(timesFont(12, true)));
+  h.value(
+      171, 43, 24, [b] { return formatDate(b->dateBottled, "@D17B"); },
+      Style::left(1).withFont(timesFont(12, true)));
   h.line(17, 49, 174, 0);
   return page;
 }

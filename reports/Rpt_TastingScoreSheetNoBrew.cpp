@@ -17,7 +17,8 @@ report::PageLayout TastingScoreSheetNoBrew::pageLayout() {
   Band& h = page.header;
   h.text(17, 19, 54, "Tasting Sheet:", Style::left().withFont(timesFont(20)));
   // Today's date ends where the sheet's rules end.
-  h.value(157, 21, 34, [] { return formatDate(globals().thisDay, "@D18B"); }, Style::right());
+  h.value(
+      157, 21, 34, [] { return formatDate(globals().thisDay, "@D18B"); }, Style::right());
   h.text(17, 33, 0, "Aged for: ____________________________________");
   h.text(142, 33, 0, "Tasting date: ___ / ___ / _______");
   h.text(17, 45, 0, "Brew:");

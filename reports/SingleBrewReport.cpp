@@ -65,15 +65,15 @@ void SingleBrewReport::prepare() {
       found_ = true;
       break;
     case Find::ByRecord:
-      found_ = brews_.fetchRecord(FieldValue{std::int64_t{selected_.recordNumber}}, brew_) ==
-               Status::Ok;
+      found_ =
+          brews_.fetchRecord(FieldValue{std::int64_t{selected_.recordNumber}}, brew_) == Status::Ok;
       break;
     case Find::ByBatchNumber:
       // The key leaves out brews without a batch number, so batch 0 finds
       // nothing.
       found_ = selected_.batchNumber != 0 &&
-               brews_.fetch(brew::kKeyBrewNumber,
-                            FieldValue{std::int64_t{selected_.batchNumber}}, brew_) == Status::Ok;
+               brews_.fetch(brew::kKeyBrewNumber, FieldValue{std::int64_t{selected_.batchNumber}},
+                            brew_) == Status::Ok;
       break;
   }
   computeOnOpen();
@@ -90,6 +90,8 @@ bool SingleBrewReport::printNext() {
   return true;
 }
 
-void clearAgeString() { globals().ageString.clear(); }
+void clearAgeString() {
+  globals().ageString.clear();
+}
 
 }  // namespace vm

@@ -70,10 +70,12 @@ class SingleBrewReport : public ReportRun {
 };
 
 // The fonts of the sheets' layouts.
-inline report::FontSpec timesFont(double size, bool bold = false, std::uint32_t colour = report::kBlack) {
+inline report::FontSpec timesFont(double size, bool bold = false,
+                                  std::uint32_t colour = report::kBlack) {
   return {"Times New Roman", size, bold, false, colour};
 }
-inline report::FontSpec arialFont(double size, bool bold = false, std::uint32_t colour = report::kBlack) {
+inline report::FontSpec arialFont(double size, bool bold = false,
+                                  std::uint32_t colour = report::kBlack) {
   return {"Arial", size, bold, false, colour};
 }
 inline const char* const kProductLine = "Vatmark 3 - Version 1.44";

@@ -21,11 +21,15 @@ std::string trimRight(std::string s) {
   return s;
 }
 
-bool sameText(const std::string& a, const std::string& b) { return trimRight(a) == trimRight(b); }
+bool sameText(const std::string& a, const std::string& b) {
+  return trimRight(a) == trimRight(b);
+}
 
 }  // namespace
 
-Decimal labelPages(int count) { return (Decimal(count) / Decimal(8)).stored(2); }
+Decimal labelPages(int count) {
+  return (Decimal(count) / Decimal(8)).stored(2);
+}
 
 void clearLabelGlobals() {
   Globals& g = globals();
@@ -170,8 +174,7 @@ void Win_CreateStandardLabels::useBatch() {
             MessageIcon::Question, {}, 0, this);
     batchName_ = g.getKitName;
   } else if (sameText(batchName_, g.getBatchName)) {
-    message("In use...", "Already using Batch description.", MessageIcon::Information, {}, 0,
-            this);
+    message("In use...", "Already using Batch description.", MessageIcon::Information, {}, 0, this);
   } else {
     batchName_ = g.getBatchName;
     g.labelUseKit = 0;

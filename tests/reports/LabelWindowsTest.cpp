@@ -99,13 +99,12 @@ TEST_F(LabelWindows, StandardWindowOpensOnTheKitWithEightLabels) {
     QWidget* control;
     QRect rect;
   };
-  for (const Place& p : {Place{w.kitButton(), {77, 3, 43, 14}}, Place{w.batchButton(), {123, 3, 43, 14}},
-                         Place{w.countSpin(), {141, 128, 25, 10}},
-                         Place{w.printButton(), {5, 155, 45, 14}},
-                         Place{w.closeButton(), {107, 155, 40, 14}},
-                         Place{w.helpButton(), {150, 155, 17, 14}},
-                         Place{w.display("LOC:BATCHNAME"), {6, 30, 158, 14}},
-                         Place{w.display("LOC:PRINTBATCH"), {6, 63, 158, 18}}}) {
+  for (const Place& p :
+       {Place{w.kitButton(), {77, 3, 43, 14}}, Place{w.batchButton(), {123, 3, 43, 14}},
+        Place{w.countSpin(), {141, 128, 25, 10}}, Place{w.printButton(), {5, 155, 45, 14}},
+        Place{w.closeButton(), {107, 155, 40, 14}}, Place{w.helpButton(), {150, 155, 17, 14}},
+        Place{w.display("LOC:BATCHNAME"), {6, 30, 158, 14}},
+        Place{w.display("LOC:PRINTBATCH"), {6, 63, 158, 18}}}) {
     SCOPED_TRACE(p.control->objectName().toStdString());
     EXPECT_EQ(p.control->geometry(), du.toPixels(p.rect));
   }
@@ -190,8 +189,8 @@ TEST_F(LabelWindows, CountChangesRecomputeThePagesAndHoldUpTo500) {
       return own ? static_cast<Win_CreateOwnLabels*>(w)->display(name)
                  : static_cast<Win_CreateStandardLabels*>(w)->display(name);
     };
-    for (const Case& c : {Case{12, "1.5"}, Case{1, "0.1"}, Case{7, "0.9"}, Case{256, "32.0"},
-                          Case{500, "62.5"}}) {
+    for (const Case& c :
+         {Case{12, "1.5"}, Case{1, "0.1"}, Case{7, "0.9"}, Case{256, "32.0"}, Case{500, "62.5"}}) {
       SCOPED_TRACE(c.count);
       spin->setFocus();
       spin->selectAll();
@@ -313,15 +312,13 @@ TEST_F(LabelWindows, OwnLabelButtonsFillTheFieldsAndThePreview) {
     QWidget* control;
     QRect rect;
   };
-  for (const Place& p : {Place{w.button("EXAMPLE"), {6, 1, 60, 12}},
-                         Place{w.button("RESET"), {68, 1, 60, 12}},
-                         Place{w.countSpin(), {133, 15, 28, 10}},
-                         Place{w.headerEdit(), {35, 40, 129, 10}},
-                         Place{w.bodyEdit(), {35, 65, 129, 10}},
-                         Place{w.commentEdit(4), {35, 143, 129, 10}},
-                         Place{w.button("CLEAR3BUT"), {9, 81, 21, 10}},
-                         Place{w.display("GLO:LABELHEADER:2"), {169, 11, 178, 17}},
-                         Place{w.display("GLO:COMMENTLINE5:2"), {170, 110, 176, 10}}}) {
+  for (const Place& p :
+       {Place{w.button("EXAMPLE"), {6, 1, 60, 12}}, Place{w.button("RESET"), {68, 1, 60, 12}},
+        Place{w.countSpin(), {133, 15, 28, 10}}, Place{w.headerEdit(), {35, 40, 129, 10}},
+        Place{w.bodyEdit(), {35, 65, 129, 10}}, Place{w.commentEdit(4), {35, 143, 129, 10}},
+        Place{w.button("CLEAR3BUT"), {9, 81, 21, 10}},
+        Place{w.display("GLO:LABELHEADER:2"), {169, 11, 178, 17}},
+        Place{w.display("GLO:COMMENTLINE5:2"), {170, 110, 176, 10}}}) {
     SCOPED_TRACE(p.control->objectName().toStdString());
     EXPECT_EQ(p.control->geometry(), du.toPixels(p.rect));
   }
@@ -370,8 +367,9 @@ TEST_F(LabelWindows, OwnDesignPrintsTheExampleStraightToTheCurrentPrinter) {
   std::vector<std::string> texts;
   for (const report::PlacedItem& it : doc.page(0))
     if (it.kind == report::ItemKind::Text) texts.push_back(doc.text(it.ref));
-  for (const char* t : {"Black Stump Bitter", "A Home Brewed Beer", "Designed for the A4 paper size.",
-                        "1/3/2024", "15/3/2024", "1.046", "1.008", "Batch No. 12"})
+  for (const char* t :
+       {"Black Stump Bitter", "A Home Brewed Beer", "Designed for the A4 paper size.", "1/3/2024",
+        "15/3/2024", "1.046", "1.008", "Batch No. 12"})
     EXPECT_NE(std::find(texts.begin(), texts.end(), t), texts.end()) << t;
 
   const QString pdf = folder.file("printed.pdf");

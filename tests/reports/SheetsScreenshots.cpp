@@ -42,8 +42,9 @@ int main(int argc, char** argv) {
   full.appearance = 6;
   full.aroma = 7;
   full.taste = 28;
-  full.notes = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}{\\f1 Arial;}}"
-               "Clear and {\\b bright}, a {\\i fine} head.\\par}";
+  full.notes =
+      "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}{\\f1 Arial;}}"
+      "Clear and {\\b bright}, a {\\i fine} head.\\par}";
   std::string diary = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}}\\fs22 ";
   for (int i = 1; diary.size() < 17800; ++i)
     diary += "{\\b Day " + std::to_string(i) +

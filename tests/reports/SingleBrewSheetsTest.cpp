@@ -190,7 +190,8 @@ TEST_F(SingleBrewSheets, PagesMatchTheReferenceFiles) {
       {"Rpt_BrewingRecordSheet", metric, [] { return std::make_unique<BrewingRecordSheet>(); }},
       {"Rpt_DetailedNotesONLY", metric,
        [&] { return std::make_unique<NotesOnlyReport>(full, true); }},
-      {"Rpt_BriefNotesONLY", metric, [&] { return std::make_unique<NotesOnlyReport>(full, false); }},
+      {"Rpt_BriefNotesONLY", metric,
+       [&] { return std::make_unique<NotesOnlyReport>(full, false); }},
       {"Rpt_BottleLabStandard_12", labels(12, 1),
        [&] {
          return std::make_unique<BottleLabelReport>(BottleLabelReport::Kind::Standard, full);
@@ -219,9 +220,9 @@ TEST_F(SingleBrewSheets, FreeTextTemperaturesPrintTheirLeadingNumberCutToFour) {
     const char* printed;
   };
   const Case cases[] = {
-      {"20", 1, "20 C"},     {"20", 0, "20 F"},   {"18.5", 1, "18.5"},  {"0", 1, ""},
-      {"warm", 1, ""},       {"", 1, ""},         {"  21 ", 1, "  21"}, {"-4", 1, ""},
-      {"19deg", 1, "19de"},  {"7", 1, "7 C"},     {"0.5", 0, "0.5 "},   {".", 1, ""},
+      {"20", 1, "20 C"},    {"20", 0, "20 F"}, {"18.5", 1, "18.5"},  {"0", 1, ""},
+      {"warm", 1, ""},      {"", 1, ""},       {"  21 ", 1, "  21"}, {"-4", 1, ""},
+      {"19deg", 1, "19de"}, {"7", 1, "7 C"},   {"0.5", 0, "0.5 "},   {".", 1, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.field);
@@ -480,10 +481,14 @@ TEST_F(SingleBrewSheets, LabelsPrintTheCountEightToAPage) {
   };
   using K = BottleLabelReport::Kind;
   const Case cases[] = {
-      {K::Standard, 12, {8, 4}}, {K::OwnDesign, 12, {8, 4}}, {K::Standard, 1, {1}},
-      {K::Standard, 8, {8}},     {K::OwnDesign, 9, {8, 1}},
+      {K::Standard, 12, {8, 4}},
+      {K::OwnDesign, 12, {8, 4}},
+      {K::Standard, 1, {1}},
+      {K::Standard, 8, {8}},
+      {K::OwnDesign, 9, {8, 1}},
       // Counts above a byte's 255 print in full.
-      {K::Standard, 300, std::vector<int>(37, 8)}, {K::OwnDesign, 500, std::vector<int>(62, 8)},
+      {K::Standard, 300, std::vector<int>(37, 8)},
+      {K::OwnDesign, 500, std::vector<int>(62, 8)},
   };
   for (Case c : cases) {
     if (c.labels == 300) c.perPage.push_back(4);
