@@ -1,5 +1,7 @@
 #include "app/Registration.h"
 
+#include <QMdiArea>
+
 #include <memory>
 #include <utility>
 
@@ -20,7 +22,9 @@
 #include "reports/Rpt_BrewStockSheet.h"
 #include "reports/Rpt_KitsRecipes.h"
 #include "reports/Rpt_ShoppingList.h"
+#include "reports/Rpt_BrewingRecordSheet.h"
 #include "reports/Rpt_WebLinks.h"
+#include "reports/Rpt_TastingScoreSheetNoBrew.h"
 #include "reports/Win_PrintFromToRange.h"
 #include "shell/Commands.h"
 #include "shell/PrefsCommands.h"
@@ -69,6 +73,16 @@ void registerWindowCommands(CommandTable& table) {
       return nullptr;
     });
   }
+  // The record sheet keeps the frame waiting until its preview closes; the
+  // plain tasting sheet runs by itself.
+  table.add("Rpt_BrewingRecordSheet", CommandMode::Open, []() -> Window* {
+    Rpt_BrewingRecordSheet(mdiArea() ? mdiArea()->window() : nullptr);
+    return nullptr;
+  });
+  table.add("Rpt_TastingScoreSheetNoBrew", CommandMode::Start, []() -> Window* {
+    Rpt_TastingScoreSheetNoBrew();
+    return nullptr;
+  });
   table.add(Win_PrintFromToRange::kProcedure, CommandMode::Open,
             []() -> Window* { return Win_PrintFromToRange::makeOnce(); });
 
@@ -89,6 +103,7 @@ void registerWindowCommands(CommandTable& table) {
   // it runs brings its progress window forward.
   table.add(MakeCSV::kProcedure, CommandMode::Start,
             []() -> Window* { return MakeCSV::startAllBrews(); });
+
 }
 
 void installHelpViewer() {

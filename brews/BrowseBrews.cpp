@@ -29,7 +29,14 @@
 #include "brews/Win_CalculateCost.h"
 #include "brews/Win_ViewBriefNotes.h"
 #include "brews/Win_ViewDetailedNotes.h"
+#include "platform/richtext/RichTextEditor.h"
 #include "platform/richtext/Rtf.h"
+#include "reports/NotesOnlyReport.h"
+#include "reports/Rpt_BrewingRecordSheet.h"
+#include "reports/Rpt_SingleSelectedBrewOnly.h"
+#include "reports/Rpt_TastingScoreSheet.h"
+#include "reports/Win_CreateOwnLabels.h"
+#include "reports/Win_CreateStandardLabels.h"
 #include "platform/MessageBox.h"
 #include "platform/Resources.h"
 #include "store/Globals.h"
@@ -242,14 +249,9 @@ BrowseBrews::BrowseBrews(QWidget* parent) : BrowseWindow(kProcedure, parent) {
 
   onAccepted(copy_, [this] { copyBrew(); });
   onAccepted(hl_, [this] { toggleHighlight(); });
-  onAccepted(print_, [this] {
-    globals().ageString = ageText();
-    // The single-brew report comes with the reports.
-  });
-  onAccepted(taste_, [this] {
-    globals().ageString = ageText();
-    // The tasting sheet comes with the reports.
-  });
+  onAccepted(print_, [this] { printBrew(); });
+  onAccepted(record_, [this] { printRecordSheet(); });
+  onAccepted(taste_, [this] { printTastingSheet(); });
   onAccepted(cost_, [this] { openCost(); });
   onAccepted(labels_, [this] { askLabels(); });
   onAccepted(briefView_, [this] { viewNotes(false); });
@@ -356,17 +358,21 @@ void BrowseBrews::buildDetails() {
   detailedPane_->layout()->setContentsMargins(0, 0, 0, 0);
   // The notes are read here, never edited: the text can be selected and
   // copied but not changed.
-  for (QTextEdit** pane : {&briefNotes_, &detailedNotes_}) {
-    auto* t = new QTextEdit;
-    t->setReadOnly(true);
-    t->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    t->setFocusPolicy(Qt::ClickFocus);
-    *pane = t;
+  // They are shown through the same rich-text component the brew form
+  // edits them with, its toolbar hidden.
+  for (RichTextEditor** pane : {&briefEditor_, &detailedEditor_}) {
+    auto* e = new RichTextEditor;
+    e->setReadOnly(true);
+    e->setToolbarVisible(false);
+    e->textEdit()->setFocusPolicy(Qt::ClickFocus);
+    *pane = e;
   }
+  briefNotes_ = briefEditor_->textEdit();
+  detailedNotes_ = detailedEditor_->textEdit();
   briefNotes_->setObjectName("briefNotes");
   detailedNotes_->setObjectName("detailedNotes");
-  briefPane_->layout()->addWidget(briefNotes_);
-  detailedPane_->layout()->addWidget(detailedNotes_);
+  briefPane_->layout()->addWidget(briefEditor_);
+  detailedPane_->layout()->addWidget(detailedEditor_);
 
   for (auto& [key, l] : detailLabels_) l->raise();
   for (auto& [key, l] : captions_) l->raise();
@@ -608,14 +614,15 @@ void BrowseBrews::refreshDetails() {
 void BrowseBrews::showNotes(const std::string& brief, const std::string& detailed) {
   // A note is read again only when it is not the one shown already, so
   // moving through brews with long notes stays quick.
-  QTextEdit* panes[] = {briefNotes_, detailedNotes_};
+  RichTextEditor* panes[] = {briefEditor_, detailedEditor_};
   const std::string* notes[] = {&brief, &detailed};
   for (int i = 0; i < 2; ++i) {
-    if (shownNotes_[i] == *notes[i] && !(notes[i]->empty() && !panes[i]->document()->isEmpty()))
+    QTextEdit* text = panes[i]->textEdit();
+    if (shownNotes_[i] == *notes[i] && !(notes[i]->empty() && !text->document()->isEmpty()))
       continue;
     shownNotes_[i] = *notes[i];
-    rtf::read(*notes[i], *panes[i]->document());
-    panes[i]->moveCursor(QTextCursor::Start);
+    panes[i]->setRtf(*notes[i]);
+    text->moveCursor(QTextCursor::Start);
   }
 }
 
@@ -757,11 +764,40 @@ void BrowseBrews::askLabels() {
                                       &r->additive5};
     for (int i = 0; i < 5; ++i) globals().commentLine[i] = trimRight(*additives[i]);
   }
-  message("Select type...", "Which label type would you like?", MessageIcon::Question,
-          "Cre&ate|&Standard|&Cancel", 0, this);
-  // The label windows come with the labels; until then neither answer has a
-  // window to open.
+  const BrewRecord* r = selectedBrew();
+  const int answer = message("Select type...", "Which label type would you like?",
+                             MessageIcon::Question, "Cre&ate|&Standard|&Cancel", 2, this);
+  if (!r || (answer != 1 && answer != 2)) return;
+  Window* w = answer == 1 ? static_cast<Window*>(Win_CreateOwnLabels::makeOnce(*r))
+                          : static_cast<Window*>(Win_CreateStandardLabels::makeOnce(*r));
+  if (!w) return;
+  QPointer<BrowseBrews> self(this);
+  openWindow(w, this, [self](int) {
+    if (self) self->reread();
+  });
 }
+
+void BrowseBrews::afterReport(ReportRun* run) {
+  if (!run) return;
+  // The browser waits for the report's preview and reads its list again
+  // when the report has ended.
+  QPointer<BrowseBrews> self(this);
+  connect(run, &ReportRun::ended, this, [self] {
+    if (self) self->reread();
+  });
+}
+
+void BrowseBrews::printBrew() {
+  globals().ageString = ageText();
+  if (const BrewRecord* r = selectedBrew()) afterReport(Rpt_SingleSelectedBrewOnly(*r, this));
+}
+
+void BrowseBrews::printTastingSheet() {
+  globals().ageString = ageText();
+  if (const BrewRecord* r = selectedBrew()) afterReport(Rpt_TastingScoreSheet(*r, this));
+}
+
+void BrowseBrews::printRecordSheet() { afterReport(Rpt_BrewingRecordSheet(this)); }
 
 void BrowseBrews::viewNotes(bool detailed) {
   globals().ageString = ageText();
@@ -801,7 +837,7 @@ void BrowseBrews::printNotes(bool detailed) {
             MessageIcon::Information, {}, 0, this);
     return;
   }
-  // The notes reports come with the reports.
+  afterReport(detailed ? Rpt_DetailedNotesONLY(*r, this) : Rpt_BriefNotesONLY(*r, this));
 }
 
 void BrowseBrews::onOpened() {

@@ -31,6 +31,8 @@ class QToolButton;
 namespace vm {
 
 class BrewPageSource;
+class RichTextEditor;
+class ReportRun;
 
 class BrowseBrews : public BrowseWindow {
   Q_OBJECT
@@ -90,7 +92,8 @@ class BrowseBrews : public BrowseWindow {
   QLabel* detail(const char* name) const;
   QWidget* briefNotesPane() const { return briefPane_; }
   QWidget* detailedNotesPane() const { return detailedPane_; }
-  // The notes as the panes show them, read-only.
+  // The notes as the panes show them, read-only (the text areas of their
+  // rich-text editors).
   QTextEdit* briefNotes() const { return briefNotes_; }
   QTextEdit* detailedNotes() const { return detailedNotes_; }
 
@@ -101,6 +104,9 @@ class BrowseBrews : public BrowseWindow {
   void askLabels();
   void viewNotes(bool detailed);
   void printNotes(bool detailed);
+  void printBrew();
+  void printTastingSheet();
+  void printRecordSheet();
 
  protected:
   UpdateForm* makeForm(Request request) override;
@@ -126,6 +132,8 @@ class BrowseBrews : public BrowseWindow {
   void reread();
   // The brew's details handed to the cost calculator and the labels.
   void passBrewDetails(const BrewRecord& r);
+  // Re-reads the list when `run` (started for this browser) has ended.
+  void afterReport(ReportRun* run);
   std::optional<FieldValue> searchFor(const QString& typed);
 
   BrewTable table_;
@@ -167,6 +175,8 @@ class BrowseBrews : public BrowseWindow {
   QLabel* detailedCaption_ = nullptr;
   QWidget* briefPane_ = nullptr;
   QWidget* detailedPane_ = nullptr;
+  RichTextEditor* briefEditor_ = nullptr;
+  RichTextEditor* detailedEditor_ = nullptr;
   QTextEdit* briefNotes_ = nullptr;
   QTextEdit* detailedNotes_ = nullptr;
   std::string shownNotes_[2];

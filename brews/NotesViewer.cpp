@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -10,6 +11,7 @@
 #include "base/Picture.h"
 #include "platform/browse/BrowseWindow.h"
 #include "platform/richtext/Rtf.h"
+#include "reports/NotesOnlyReport.h"
 
 namespace vm {
 
@@ -36,11 +38,7 @@ NotesViewer::NotesViewer(std::string procedure, const char* title, int field,
   setTabOrder(note_, print_);
   setTabOrder(print_, close_);
 
-  onAccepted(print_, [this] {
-    // The notes report comes with the reports; once it has run the window
-    // shows the note as stored again.
-    refresh();
-  });
+  onAccepted(print_, [this] { printNote(); });
   connect(close_, &QPushButton::clicked, this, [this] { finish(); });
 
   // The viewer's own use of the brew table, given back when it closes (the
@@ -71,6 +69,21 @@ void NotesViewer::refresh() {
   if (table_.isOpen() &&
       table_.fetchRecord(FieldValue{std::int64_t{recordNumber_}}, r) == Status::Ok)
     showBrew(r);
+}
+
+void NotesViewer::printNote() {
+  BrewRecord r;
+  if (!table_.isOpen() ||
+      table_.fetchRecord(FieldValue{std::int64_t{recordNumber_}}, r) != Status::Ok)
+    return;
+  ReportRun* run = field_ == brew::kNotes ? Rpt_BriefNotesONLY(r, this)
+                                          : Rpt_DetailedNotesONLY(r, this);
+  if (!run) return;
+  // Once the report has ended the window shows the note as stored again.
+  QPointer<NotesViewer> self(this);
+  connect(run, &ReportRun::ended, this, [self] {
+    if (self) self->refresh();
+  });
 }
 
 void NotesViewer::layoutControls() {

@@ -36,6 +36,8 @@ class NotesViewer : public Window {
 
   // Reads the brew again and shows its note (after the report has run).
   void refresh();
+  // Print: the notes report of this note for the brew as stored.
+  void printNote();
 
  protected:
   // `field` is brew::kNotes or brew::kNotesBig.

@@ -9,6 +9,21 @@
 
 namespace vm {
 
+namespace {
+
+// A report waits on its caller as an opened window does: the frame blocks
+// its menu bar and toolbar (disabling the frame itself would disable the
+// preview too), any other window is disabled.
+void block(QWidget* caller, bool blocked) {
+  if (!caller) return;
+  if (auto* b = dynamic_cast<BlockableCaller*>(caller))
+    b->setCalleeOpen(blocked);
+  else
+    caller->setEnabled(!blocked);
+}
+
+}  // namespace
+
 ReportRun::ReportRun(std::string procedure) : procedure_(std::move(procedure)) {}
 
 ReportRun::~ReportRun() = default;
@@ -48,7 +63,7 @@ std::optional<report::Document> ReportRun::runToEnd(Outcome* outcome) {
 
 ReportRun* ReportRun::start(ReportRun* run, QWidget* caller) {
   run->caller_ = caller;
-  if (caller) caller->setEnabled(false);
+  block(caller, true);
   // 1. The tables.
   if (!run->openTables()) {
     run->endRun(Outcome::NoTable);
@@ -124,7 +139,7 @@ void ReportRun::endRun(Outcome outcome) {
     closeTables();
     tablesOpen_ = false;
   }
-  if (caller_) caller_->setEnabled(true);
+  block(caller_, false);
   emit ended(outcome);
   deleteLater();
 }

@@ -38,7 +38,10 @@ struct Globals {
   std::array<Decimal, 5> sundry;           // GLO:SUNDRY1 .. GLO:SUNDRY5
   Decimal totalCost, totalVolume, unitSize, numberOfUnits, costPerUnit;
 
-  std::uint8_t howManyLabels = 0;          // GLO:HOWMANYLABELS
+  // GLO:HOWMANYLABELS.  The label windows offer 1 to 500 labels, more than
+  // a byte holds, so the count is kept in 16 bits: 300 labels print 300.
+  std::uint16_t howManyLabels = 0;
+  std::uint8_t labelUseKit = 0;            // GLO:LABELUSEKIT 1 kit/recipe, 0 batch name
   std::string labelHeader, labelBody;      // GLO:LABELHEADER, GLO:LABELBODY  STRING(35)
   std::array<std::string, 5> commentLine;  // GLO:COMMENTLINE1 .. 5  STRING(45)
   std::string csvFileName;                 // GLO:CSVFILENAME   STRING(45)

@@ -268,7 +268,7 @@ void Writer::print(const Band& band) {
   if (column_ == 0 && height > spaceLeft() && cursorY_ > 0) {
     const bool fitsEmptyPage = height <= layout_.detailHeight;
     const bool startsHere = rich && rich->y + std::max(rich->h, 5.f) <= spaceLeft();
-    if (fitsEmptyPage || !startsHere) {
+    if ((fitsEmptyPage && band.keepTogether) || !startsHere) {
       endPage();
       startPage();
     }

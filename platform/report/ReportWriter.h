@@ -74,6 +74,11 @@ class Band {
 
   float height;
   float width = 0;  // the column width when bands are placed across (0: the detail width)
+  // A band with a growing text that does not fit the space left moves to the
+  // next page whole when it would fit there; false lets its text start where
+  // the band falls and continue on the following pages (a note printed under
+  // a record should follow the record, not leave half a page blank).
+  bool keepTogether = true;
   FontSpec font;
   std::vector<ItemDef> items;
 

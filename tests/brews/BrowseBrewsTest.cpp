@@ -11,14 +11,21 @@
 #include <QTableView>
 #include <QTest>
 #include <QTextEdit>
+#include <QToolBar>
 
 #include "brewmath/Dates.h"
 #include "brews/BrewPageSource.h"
 #include "brews/BrowseBrews.h"
+#include "brews/NotesViewer.h"
 #include "brews/UpdateBrews.h"
 #include "lists/KitPickList.h"
 #include "brews/Win_CalculateCost.h"
 #include "platform/DialogUnits.h"
+#include "platform/Printing.h"
+#include "platform/richtext/RichTextEditor.h"
+#include "platform/report/ReportPreview.h"
+#include "reports/Win_CreateOwnLabels.h"
+#include "reports/Win_CreateStandardLabels.h"
 #include "tests/brews/BrewBrowseFixture.h"
 
 namespace vm::test {
@@ -413,6 +420,14 @@ TEST_F(BrowseBrewsTest, NotesPanesShowBothNotesOfTheHighlightedBrewReadOnly) {
   EXPECT_EQ(b->detailedNotes()->toPlainText(), "Long\nsecond line");
   EXPECT_TRUE(b->briefNotes()->isReadOnly());
   EXPECT_TRUE(b->detailedNotes()->isReadOnly());
+  // Shown through the notes' rich-text editor, read-only, without its toolbar.
+  for (QWidget* pane : {b->briefNotesPane(), b->detailedNotesPane()}) {
+    auto* editor = pane->findChild<RichTextEditor*>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->isReadOnly());
+    EXPECT_TRUE(editor->isVisible());
+    for (QToolBar* bar : editor->findChildren<QToolBar*>()) EXPECT_FALSE(bar->isVisible());
+  }
   b->briefNotes()->setFocus();
   QTest::keyClicks(b->briefNotes(), "xyz");
   EXPECT_EQ(b->briefNotes()->toPlainText(), "Short note");
@@ -543,9 +558,15 @@ TEST_F(BrowseBrewsTest, LabelsHandTheBrewOnAndAskForTheLabelType) {
   addRecords({r});
   globals().commentLine[4] = "left over";
   BrowseBrews* b = open();
-  for (int answer : {1, 2, 3}) {
+  struct Case {
+    int answer;
+    const char* opens;  // nullptr: nothing
+  };
+  for (const Case& c : {Case{1, Win_CreateOwnLabels::kProcedure},
+                        Case{2, Win_CreateStandardLabels::kProcedure}, Case{3, nullptr}}) {
+    SCOPED_TRACE(c.answer);
     script.clear();
-    script.answer(answer);
+    script.answer(c.answer);
     b->labelsButton()->click();
     settle();
     ASSERT_EQ(script.shown().size(), 1u);
@@ -554,12 +575,113 @@ TEST_F(BrowseBrewsTest, LabelsHandTheBrewOnAndAskForTheLabelType) {
     EXPECT_EQ(script.shown()[0].icon, MessageIcon::Question);
     EXPECT_EQ(script.shown()[0].buttons,
               (std::vector<std::string>{"Cre&ate", "&Standard", "&Cancel"}));
+    EXPECT_EQ(script.shown()[0].defaultButton, 2);
+    EXPECT_EQ(findWindow(Win_CreateOwnLabels::kProcedure) != nullptr,
+              c.opens == Win_CreateOwnLabels::kProcedure);
+    EXPECT_EQ(findWindow(Win_CreateStandardLabels::kProcedure) != nullptr,
+              c.opens == Win_CreateStandardLabels::kProcedure);
+    if (!c.opens) continue;
+    // The browser waits for the label window.
+    EXPECT_FALSE(b->labelsButton()->isEnabled() && b->host()->isEnabled());
+    findWindow(c.opens)->finish();
+    settle();
+    EXPECT_TRUE(b->host()->isEnabled());
   }
   EXPECT_EQ(globals().getKitName, "Coopers Lager");
   EXPECT_EQ(globals().getBatchName, "Party");
   EXPECT_EQ(globals().getBatchNumber, 12);
   EXPECT_EQ(globals().commentLine,
             (std::array<std::string, 5>{"Hops", "", "Finings", "", ""}));
+}
+
+// The preview a report opened, waited for.
+report::ReportPreview* waitForPreview() {
+  report::ReportPreview* preview = nullptr;
+  QTest::qWaitFor(
+      [&] {
+        for (Window* w : openWindows())
+          if ((preview = qobject_cast<report::ReportPreview*>(w))) return true;
+        return false;
+      },
+      5000);
+  return preview;
+}
+
+bool printed(const report::Document& doc, const std::string& text) {
+  for (int p = 0; p < doc.pageCount(); ++p)
+    for (const report::PlacedItem& it : doc.page(p))
+      if (it.kind == report::ItemKind::Text && doc.text(it.ref) == text) return true;
+  return false;
+}
+
+TEST_F(BrowseBrewsTest, ReportButtonsPrintTheHighlightedBrewAndTheBrowserWaits) {
+  addBrews({{3, "Coopers Lager", fixedToday() - 30, "1", 40, 0, fixedToday() - 20,
+             "{\\rtf1 Brief words\\par}", "{\\rtf1 Detailed words\\par}", "Party Ale"},
+            {2, "Other kit", 0, "1", 0, 0, 0, "", "", ""}});
+  PrintScript printing;
+  BrowseBrews* b = open();
+  ASSERT_EQ(selectedBatch(b), 3);
+  const std::string age = b->ageText();
+  ASSERT_FALSE(age.empty());
+  struct Case {
+    QPushButton* button;
+    std::vector<int> answers;  // the notes question of the full sheet
+    const char* printedText;   // something only that report prints
+    bool clearsAge;
+  };
+  const Case cases[] = {
+      {b->printButton(), {1}, "Fermenting Sugar:", true},
+      {b->tasteButton(), {}, "APPEARANCE:", true},
+      {b->recordButton(), {}, "Vatmark - Brewers Record Sheet", false},
+      {b->briefPrintButton(), {}, "Brief notes...", true},
+      {b->detailedPrintButton(), {}, "Detailed notes...", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.printedText);
+    script.clear();
+    for (int a : c.answers) script.answer(a);
+    globals().ageString = "left over";
+    c.button->click();
+    report::ReportPreview* preview = waitForPreview();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(script.shown().size(), c.answers.size());
+    EXPECT_TRUE(printed(preview->pages(), c.printedText));
+    if (c.clearsAge) {
+      EXPECT_EQ(globals().ageString, age);  // handed on by the button
+      EXPECT_TRUE(printed(preview->pages(), age) || printed(preview->pages(), "Aged for " + age));
+    }
+    EXPECT_FALSE(b->isEnabled());  // waits for the preview
+    preview->finish();
+    settle();
+    EXPECT_TRUE(b->isEnabled());
+    EXPECT_EQ(globals().ageString, c.clearsAge ? "" : "left over");
+    EXPECT_EQ(selectedBatch(b), 3);
+  }
+}
+
+TEST_F(BrowseBrewsTest, NotesViewersPrintTheirNote) {
+  addBrews({{3, "Coopers Lager", 0, "1", 0, 0, 0, "{\\rtf1 Brief words\\par}",
+             "{\\rtf1 Detailed words\\par}"}});
+  PrintScript printing;
+  BrowseBrews* b = open();
+  for (bool detailed : {false, true}) {
+    SCOPED_TRACE(detailed);
+    (detailed ? b->detailedViewButton() : b->briefViewButton())->click();
+    settle();
+    auto* viewer = qobject_cast<NotesViewer*>(
+        findWindow(detailed ? "Win_ViewDetailedNotes" : "Win_ViewBriefNotes"));
+    ASSERT_NE(viewer, nullptr);
+    viewer->printButton()->click();
+    report::ReportPreview* preview = waitForPreview();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(printed(preview->pages(), detailed ? "Detailed notes..." : "Brief notes..."));
+    EXPECT_FALSE(viewer->isEnabled());
+    preview->finish();
+    settle();
+    EXPECT_TRUE(viewer->isEnabled());
+    viewer->finish();
+    settle();
+  }
 }
 
 TEST_F(BrowseBrewsTest, CostOpensTheCalculatorOnTheBrewAndRereadsAfterIt) {

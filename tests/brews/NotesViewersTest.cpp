@@ -11,6 +11,8 @@
 #include <QTextEdit>
 
 #include "brews/BrowseBrews.h"
+#include "platform/Printing.h"
+#include "platform/report/ReportPreview.h"
 #include "brews/Win_ViewBriefNotes.h"
 #include "brews/Win_ViewDetailedNotes.h"
 #include "platform/DialogUnits.h"
@@ -98,8 +100,24 @@ TEST_F(NotesViewersTest, TypingChangesNeitherTheNoteNorTheRecord) {
   QTest::keyClick(v->noteArea(), Qt::Key_Backspace);
   QTest::keyClick(v->noteArea(), Qt::Key_Delete);
   EXPECT_EQ(v->noteArea()->toPlainText(), shown);
-  v->printButton()->click();  // reads the brew again
+  // Print runs the brief notes report; the viewer waits for its preview
+  // and then shows the note as stored again.
+  PrintScript printing;
+  v->printButton()->click();
+  report::ReportPreview* preview = nullptr;
+  QTest::qWaitFor(
+      [&] {
+        for (Window* w : openWindows())
+          if ((preview = qobject_cast<report::ReportPreview*>(w))) return true;
+        return false;
+      },
+      5000);
+  ASSERT_NE(preview, nullptr);
+  EXPECT_FALSE(v->isEnabled());
+  preview->finish();
   settle();
+  EXPECT_TRUE(v->isEnabled());
+  EXPECT_EQ(v->noteArea()->toPlainText(), shown);
   v->closeButton()->click();
   settle();
   EXPECT_TRUE(viewers<Win_ViewBriefNotes>().empty());

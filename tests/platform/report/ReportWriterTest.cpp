@@ -188,6 +188,44 @@ TEST(ReportWriter, ShortGrowingTextStretchesItsBandOrMovesItToTheNextPage) {
   EXPECT_EQ(doc.pageCount(), grownFits ? 1 : 2);
 }
 
+// A band whose grown text does not fit the space left but would fit an
+// empty page moves there whole; unless it is not kept together, when its
+// text starts where the band falls and continues on the next page.
+TEST(ReportWriter, GrowingBandNotKeptTogetherStartsWhereItFalls) {
+  auto notes = numberedParagraphs(6);
+  const float notesHeight = layoutRichText(*notes, 120);
+  Band filler(30);
+  filler.text(0, 0, 10, "filler");
+  for (bool together : {true, false}) {
+    SCOPED_TRACE(together);
+    Band band(7);
+    band.keepTogether = together;
+    band.richText(10, 0, 120, 5, [&] { return notes; });
+    band.text(10, 6, 30, "below");
+    ASSERT_GT(notesHeight + 2, 50 - 30);  // too tall for what is left after the filler
+    ASSERT_LE(notesHeight + 2, 50);        // but fits an empty page
+
+    Writer writer(smallPage());
+    writer.print(filler);
+    writer.print(band);
+    Document doc = writer.finish();
+    ASSERT_EQ(doc.pageCount(), 2);
+    std::vector<int> slicesPerPage(2, 0);
+    QString joined;
+    for (int p = 0; p < 2; ++p)
+      for (const PlacedItem& it : doc.page(p))
+        if (it.kind == ItemKind::RichText) {
+          ++slicesPerPage[p];
+          const RichSlice& sl = doc.slice(it.ref);
+          joined += notes->toPlainText().mid(sl.firstChar, sl.endChar - sl.firstChar) + "\n";
+          if (p == 0) EXPECT_NEAR(it.y, 20 + 30, 0.01);  // right under the filler
+        }
+    EXPECT_EQ(slicesPerPage, together ? (std::vector<int>{0, 1}) : (std::vector<int>{1, 1}));
+    EXPECT_EQ(joined.trimmed(), notes->toPlainText().replace(QChar::ParagraphSeparator, '\n'));
+    EXPECT_NE(find(doc, 1, "below"), nullptr);
+  }
+}
+
 TEST(ReportWriter, BlankValuesPlaceNothingAndTextsAreShared) {
   Writer writer(smallPage());
   Band detail(5);
