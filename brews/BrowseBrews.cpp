@@ -29,6 +29,7 @@
 #include "brews/Win_CalculateCost.h"
 #include "brews/Win_ViewBriefNotes.h"
 #include "brews/Win_ViewDetailedNotes.h"
+#include "export/MakeCSV.h"
 #include "platform/richtext/RichTextEditor.h"
 #include "platform/richtext/Rtf.h"
 #include "reports/NotesOnlyReport.h"
@@ -252,6 +253,7 @@ BrowseBrews::BrowseBrews(QWidget* parent) : BrowseWindow(kProcedure, parent) {
   onAccepted(print_, [this] { printBrew(); });
   onAccepted(record_, [this] { printRecordSheet(); });
   onAccepted(taste_, [this] { printTastingSheet(); });
+  onAccepted(csv_, [this] { exportBrew(); });
   onAccepted(cost_, [this] { openCost(); });
   onAccepted(labels_, [this] { askLabels(); });
   onAccepted(briefView_, [this] { viewNotes(false); });
@@ -798,6 +800,15 @@ void BrowseBrews::printTastingSheet() {
 }
 
 void BrowseBrews::printRecordSheet() { afterReport(Rpt_BrewingRecordSheet(this)); }
+
+void BrowseBrews::exportBrew() {
+  const BrewRecord* r = selectedBrew();
+  if (!r) return;
+  QPointer<BrowseBrews> self(this);
+  exportBrewToCsv(this, *r, [self] {
+    if (self) self->reread();
+  });
+}
 
 void BrowseBrews::viewNotes(bool detailed) {
   globals().ageString = ageText();

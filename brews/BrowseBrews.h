@@ -107,6 +107,7 @@ class BrowseBrews : public BrowseWindow {
   void printBrew();
   void printTastingSheet();
   void printRecordSheet();
+  void exportBrew();
 
  protected:
   UpdateForm* makeForm(Request request) override;

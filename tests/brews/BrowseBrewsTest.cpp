@@ -2,6 +2,7 @@
 // option and the titles, row colours, the count, the character search, the
 // details pane, HL and the buttons' messages.
 #include <QAbstractItemModel>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -592,6 +593,28 @@ TEST_F(BrowseBrewsTest, LabelsHandTheBrewOnAndAskForTheLabelType) {
   EXPECT_EQ(globals().getBatchNumber, 12);
   EXPECT_EQ(globals().commentLine,
             (std::array<std::string, 5>{"Hops", "", "Finings", "", ""}));
+}
+
+// Export (CSV) hands the selected brew to the one-brew export; its question
+// comes first, and Cancel writes no file and gives the browser back.
+TEST_F(BrowseBrewsTest, ExportAsksAboutTheSelectedBrewAndCancelWritesNothing) {
+  BrewRecord r;
+  r.batchNumber = 7;
+  r.brewKit = "Stout Kit";
+  addRecords({r});
+  BrowseBrews* b = open();
+  script.clear();
+  script.answer(3).answer(1);  // Cancel, then OK
+  b->csvButton()->click();
+  settle();
+  ASSERT_EQ(script.shown().size(), 2u);
+  EXPECT_EQ(script.shown()[0].title, "Stout Kit");
+  EXPECT_EQ(script.shown()[0].buttons,
+            (std::vector<std::string>{"&Print", "&Skip Print", "&Cancel"}));
+  EXPECT_EQ(script.shown()[1].title, "Aborted by user...");
+  EXPECT_FALSE(QFileInfo::exists("Brewsexp.csv"));
+  EXPECT_TRUE(b->host()->isEnabled());
+  EXPECT_EQ(globals().csvSingleBrew, 0);
 }
 
 // The preview a report opened, waited for.
