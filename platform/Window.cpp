@@ -268,6 +268,9 @@ bool Window::pressConfirmed(QWidget* control) {
 }
 
 bool Window::dispatch(QWidget* control, FieldEvent event) {
+  // A window that has closed hears nothing more: the mouse button let go on
+  // the button that closed it is no second press.
+  if (closed_) return false;
   // A button acts only on what its focus check has just confirmed.
   if (event == FieldEvent::Accept && qobject_cast<QAbstractButton*>(control) &&
       !pressConfirmed(control))
