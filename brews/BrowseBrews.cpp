@@ -119,6 +119,10 @@ BrowseBrews* BrowseBrews::start() {
 }
 
 BrowseBrews::BrowseBrews(QWidget* parent) : BrowseWindow(kProcedure, parent) {
+  // The dialog units below, and the list's column widths, come from this
+  // font, whatever the frame uses: laid out in one and shown in another,
+  // the columns would no longer fit the list.
+  setFont(programFont("MS Sans Serif", 8));
   setWindowTitle("Browse Brews");
   setHelp("Browse Brews", "BrowseHOMEBREW");
   setResizable(true);
