@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextEdit>
@@ -127,6 +128,10 @@ BrowseBrews* BrowseBrews::start() {
 }
 
 BrowseBrews::BrowseBrews(QWidget* parent) : BrowseWindow(kProcedure, parent) {
+  // The dialog units below, and the list's column widths, come from this
+  // font, whatever the frame uses: laid out in one and shown in another,
+  // the columns would no longer fit the list.
+  setFont(programFont("MS Sans Serif", 8));
   setWindowTitle("Browse Brews");
   setHelp("Browse Brews", "BrowseHOMEBREW");
   setResizable(true);
@@ -145,6 +150,9 @@ BrowseBrews::BrowseBrews(QWidget* parent) : BrowseWindow(kProcedure, parent) {
     const int index = tabs_->addTab(page, t.text);
     tabs_->setTabToolTip(index, t.tip);
   }
+  // Six tabs share the list's width: with the style's own padding the last
+  // ones would hide behind scroll arrows.
+  tabs_->tabBar()->setStyleSheet("QTabBar::tab { padding: 2px 5px; }");
   list()->setParent(tabs_->widget(0));
   tabs_->widget(0)->layout()->addWidget(list());
   list()->setToolTip("Browsing Records");

@@ -18,6 +18,8 @@ namespace vm {
 NotesViewer::NotesViewer(std::string procedure, const char* title, int field,
                          const BrewRecord& record, QWidget* parent)
     : Window(std::move(procedure), parent), field_(field), recordNumber_(record.recordNumber) {
+  // The dialog units below come from this font, whatever the frame uses.
+  setFont(programFont("MS Sans Serif", 8));
   setWindowTitle(title);
   setResizable(true);
   setDesignSize(kDesignWidth, kDesignHeight);

@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QResizeEvent>
 #include <QTabWidget>
 #include <QToolButton>
@@ -13,6 +12,7 @@
 
 #include "base/Picture.h"
 #include "lists/HostLimits.h"
+#include "platform/EntryPicture.h"
 #include "platform/MessageBox.h"
 #include "platform/browse/FieldText.h"
 #include "store/Fields.h"
@@ -127,9 +127,6 @@ UpdateShoppingList::UpdateShoppingList(Request request, const ShoppingRecord& se
   price_ = new QLineEdit(page);
   price_->setObjectName("SHO:PRICE");
   price_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  // SHO:PRICE holds up to 99999.99: more cannot be typed.
-  price_->setValidator(new QRegularExpressionValidator(
-      QRegularExpression(R"(\s*[0-9]{0,5}(\.[0-9]{0,2})?\s*)"), price_));
   pricePrompt_->setBuddy(price_);
   amountPrompt_ = prompt("STRING3", "Total:");
   amountText_ = shown("LOC:AMOUNT");
@@ -154,6 +151,9 @@ UpdateShoppingList::UpdateShoppingList(Request request, const ShoppingRecord& se
   bind(size_, shopping::kSize, "@S25");
   bind(quantity_, shopping::kQty, kNumberPicture);
   bind(price_, shopping::kPrice, kNumberPicture);
+  // SHO:PRICE holds up to 99999.99: shown ten wide, but no more whole
+  // digits than the file holds can be typed.
+  setEntryPicture(price_, "@N8.2B");
   bind(recordNumber_, shopping::kRecordNumber, "@N4B");
   setButtons(ok_, cancel_);
 

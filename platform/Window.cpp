@@ -7,7 +7,9 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -18,6 +20,7 @@
 #include <QShortcutEvent>
 #include <QSpinBox>
 #include <QStyle>
+#include <QTabBar>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -95,7 +98,99 @@ QPoint dialogOrigin() {
   return area ? area->viewport()->mapToGlobal(QPoint(0, 0)) : QPoint();
 }
 
+// --- Access keys between the frame and its windows.
+//
+// The frame's menu titles and the controls of the window being worked in
+// may share a letter (the menu "&Browse" and the brew form's tab "&Bottle
+// Conditioning").  The window system would hand such a key to one after the
+// other, the menu first; here the window with the focus wins, as the user
+// means the window in front of them.  Only when that window has no control
+// with the letter does the key reach the menu.
+
+Window* windowOf(QObject* o) {
+  for (QObject* p = o; p; p = p->parent())
+    if (auto* w = qobject_cast<Window*>(p)) return w;
+  return nullptr;
+}
+
+bool hasAccessKey(const QString& text, QChar key) {
+  for (qsizetype i = text.indexOf('&'); i >= 0 && i + 1 < text.size();
+       i = text.indexOf('&', i + 2)) {
+    if (text[i + 1] == '&') continue;
+    return text[i + 1].toLower() == key;
+  }
+  return false;
+}
+
+// How many controls of `w` the user can reach by Alt+key.
+int accessKeyCount(Window* w, QChar key) {
+  auto reachable = [w](QWidget* c) {
+    return c && c->isVisible() && c->isEnabled() && windowOf(c) == w;
+  };
+  int n = 0;
+  for (auto* b : w->findChildren<QAbstractButton*>())
+    if (reachable(b) && hasAccessKey(b->text(), key)) ++n;
+  for (auto* l : w->findChildren<QLabel*>())
+    if (reachable(l) && reachable(l->buddy()) && hasAccessKey(l->text(), key)) ++n;
+  for (auto* g : w->findChildren<QGroupBox*>())
+    if (reachable(g) && hasAccessKey(g->title(), key)) ++n;
+  for (auto* t : w->findChildren<QTabBar*>())
+    if (reachable(t))
+      for (int i = 0; i < t->count(); ++i)
+        if (t->isTabEnabled(i) && t->isTabVisible(i) && hasAccessKey(t->tabText(i), key)) ++n;
+  return n;
+}
+
+class AccessKeyArbiter : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* receiver, QEvent* event) override {
+    if (event->type() != QEvent::Shortcut) return false;
+    auto* se = static_cast<QShortcutEvent*>(event);
+    if (!se->isAmbiguous() || se->key().count() != 1) return false;
+    const QKeyCombination combo = se->key()[0];
+    if (combo.keyboardModifiers() != Qt::AltModifier) return false;
+    const int k = combo.key();
+    if (!((k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9))) return false;
+    QWidget* focus = QApplication::focusWidget();
+    Window* front = focus ? windowOf(focus) : nullptr;
+    if (!front) return false;
+    const QChar key = QChar(k).toLower();
+    const int own = accessKeyCount(front, key);
+    if (own == 0) return false;
+    if (windowOf(receiver) == front) {
+      if (own > 1) return false;  // the window's own controls take turns
+      // The one control of the window with the letter: pressed as if the
+      // key were its alone.
+      QShortcutEvent single(se->key(), se->shortcutId(), false);
+      QCoreApplication::sendEvent(receiver, &single);
+      return true;
+    }
+    // Someone else's (the menu, a window behind): the key goes round to the
+    // next one that has it, until the window in front receives it.
+    if (rounds_ >= 16) return true;
+    ++rounds_;
+    QKeyEvent again(QEvent::KeyPress, k, Qt::AltModifier);
+    QCoreApplication::sendEvent(focus, &again);
+    --rounds_;
+    return true;
+  }
+
+ private:
+  int rounds_ = 0;
+};
+
+void arbitrateAccessKeys() {
+  static AccessKeyArbiter* arbiter = nullptr;
+  if (arbiter || !qApp) return;
+  arbiter = new AccessKeyArbiter(qApp);
+  qApp->installEventFilter(arbiter);
+}
+
 QMdiSubWindow* hostInFrame(QMdiArea* area, Window* window) {
+  arbitrateAccessKeys();
   QMdiSubWindow* sub = area->addSubWindow(window);
   sub->setAttribute(Qt::WA_DeleteOnClose);
   sub->setWindowIcon(window->windowIcon());
@@ -268,6 +363,9 @@ bool Window::pressConfirmed(QWidget* control) {
 }
 
 bool Window::dispatch(QWidget* control, FieldEvent event) {
+  // A window that has closed hears nothing more: the mouse button let go on
+  // the button that closed it is no second press.
+  if (closed_) return false;
   // A button acts only on what its focus check has just confirmed.
   if (event == FieldEvent::Accept && qobject_cast<QAbstractButton*>(control) &&
       !pressConfirmed(control))
@@ -302,8 +400,7 @@ QWidget* Window::watchedControl(QObject* o) const {
 namespace {
 // The focus moves between windows rather than between controls.
 bool isWindowSwitch(const QFocusEvent* event) {
-  return event->reason() == Qt::ActiveWindowFocusReason ||
-         event->reason() == Qt::PopupFocusReason;
+  return event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason;
 }
 
 // A spin box rewrites its text from its value whenever the focus comes or
@@ -669,8 +766,7 @@ void savePlacement(QWidget* target, std::string_view procedure, const DialogUnit
 QRect viewArea(const QWidget* target) {
   if (auto* s = qobject_cast<const QMdiSubWindow*>(target))
     if (QMdiArea* area = s->mdiArea()) return QRect(QPoint(0, 0), area->viewport()->size());
-  if (!target->isWindow())
-    return target->parentWidget() ? target->parentWidget()->rect() : QRect();
+  if (!target->isWindow()) return target->parentWidget() ? target->parentWidget()->rect() : QRect();
   QScreen* screen = QGuiApplication::screenAt(target->geometry().center());
   if (!screen && mdiArea()) screen = mdiArea()->window()->screen();
   if (!screen) screen = QGuiApplication::primaryScreen();
@@ -689,14 +785,13 @@ void keepInView(QWidget* target, bool resizable) {
     if (decoration.isNull() && !target->isVisible()) {
       QStyle* style = target->style();
       const int border = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, target);
-      decoration = QSize(2 * border,
-                         style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, target) + 2 * border);
+      decoration = QSize(
+          2 * border, style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, target) + 2 * border);
     }
   }
   if (resizable) {
-    const QSize fits = target->size()
-                           .boundedTo(area.size() - decoration)
-                           .expandedTo(target->minimumSize());
+    const QSize fits =
+        target->size().boundedTo(area.size() - decoration).expandedTo(target->minimumSize());
     if (fits != target->size()) target->resize(fits);
   }
   const QSize outer = target->size() + decoration;

@@ -7,11 +7,14 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableView>
 #include <QToolBar>
 
 #include "ShellFixture.h"
 #include "app/Registration.h"
+#include "brews/BrowseBrews.h"
+#include "brews/UpdateBrews.h"
 #include "lists/BrowseKitsRecipes.h"
 #include "lists/UpdateKitsRecipes.h"
 #include "store/Tables.h"
@@ -159,6 +162,66 @@ TEST_F(WindowsTogetherTest, FramesEditMenuReachesTheFormsFields) {
   form()->cancelButton()->click();
   settle();
   EXPECT_EQ(form(), nullptr);
+}
+
+TEST_F(WindowsTogetherTest, AccessKeysOfTheWindowInFrontWinOverTheMenusLetters) {
+  Main* frame = startProgram();
+  frame->action("?BROWSEHOMEBREW")->trigger();
+  settle();
+  auto* browser = qobject_cast<BrowseBrews*>(findWindow(BrowseBrews::kProcedure));
+  ASSERT_NE(browser, nullptr);
+  QTest::mouseClick(browser->addButton(), Qt::LeftButton);
+  settle();
+  auto* f = qobject_cast<UpdateBrews*>(findWindow(UpdateBrews::kProcedure));
+  ASSERT_NE(f, nullptr);
+  frame->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+  f->batchName()->setFocus();
+  settle();
+  // Each letter is a menu title's as well as a control's of the form on
+  // show; the form's control takes it.  A letter only the menus have opens
+  // the menu.
+  const struct {
+    Qt::Key key;
+    int tab;            // the form's tab shown afterwards
+    const char* focus;  // the control with the focus afterwards, if it moves
+    const char* menu;   // the menu opened, if any
+  } cases[] = {
+      {Qt::Key_B, 1, nullptr, nullptr},              // &Bottle Conditioning / &Browse
+      {Qt::Key_R, 1, "ALE:BREWTEMP", nullptr},       // Fe&rmentation Temp. / &Reports
+      {Qt::Key_F, 0, nullptr, nullptr},              // &Fermentation / &File
+      {Qt::Key_W, 0, "ALE:BREWBATCHNAME", nullptr},  // Bre&w Batch Name / &Window
+      {Qt::Key_P, 0, nullptr, "&Preferences"},       // no control of the Fermentation tab
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(QKeySequence(c.key).toString().toStdString());
+    QTest::keyClick(QApplication::focusWidget(), c.key, Qt::AltModifier);
+    settle();
+    QAction* open = frame->menuBar()->activeAction();
+    if (c.menu) {
+      ASSERT_NE(open, nullptr);
+      EXPECT_EQ(open->text(), c.menu);
+      QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : frame,
+                      Qt::Key_Escape);
+      QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : frame,
+                      Qt::Key_Escape);
+      settle();
+      f->batchName()->setFocus();
+      settle();
+    } else {
+      EXPECT_EQ(open, nullptr);
+      EXPECT_EQ(f->tabs()->currentIndex(), c.tab);
+      if (c.focus) {
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        QWidget* w = QApplication::focusWidget();
+        while (w && w->objectName().isEmpty()) w = w->parentWidget();
+        EXPECT_EQ(w ? w->objectName().toStdString() : "", c.focus);
+      }
+    }
+  }
+  script.answer(2);  // Save Record: no
+  f->cancelButton()->click();
+  settle();
 }
 
 }  // namespace

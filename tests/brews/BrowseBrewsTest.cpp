@@ -8,6 +8,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -174,6 +175,8 @@ TEST_F(BrowseBrewsTest, TabsTipsAndTexts) {
   for (int i = 0; i < 6; ++i) {
     EXPECT_EQ(b->tabs()->tabText(i).toStdString(), texts[i]);
     EXPECT_EQ(b->tabs()->tabToolTip(i).toStdString(), tips[i]);
+    // Every tab is in view at once, none behind the bar's scroll arrows.
+    EXPECT_TRUE(b->tabs()->tabBar()->rect().contains(b->tabs()->tabBar()->tabRect(i))) << i;
   }
 }
 
