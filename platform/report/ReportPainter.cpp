@@ -53,7 +53,10 @@ void paintText(QPainter& p, const Document& doc, const PlacedItem& it, double dp
     p.restore();
     return;
   }
-  int flags = Qt::AlignTop | Qt::TextSingleLine;
+  // A text is never cut at its box: a picture already limits what a value
+  // shows, and a heading or a long regional date that is a little wider than
+  // its designed box must still print whole (right-aligned ones grow left).
+  int flags = Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip;
   switch (it.align) {
     case Align::Left:
       flags |= Qt::AlignLeft;

@@ -288,5 +288,48 @@ TEST(ReportWriter, DecimalAlignmentLinesUpThePoints) {
   }
 }
 
+// A text wider than its box prints whole: a right-aligned one grows to the
+// left of its box, a left-aligned one to the right, and nothing is cut.
+TEST(ReportWriter, TextWiderThanItsBoxIsNotCut) {
+  const double dpm = 10;
+  PageLayout page;
+  page.detailTop = 0;
+  page.detailHeight = 60;
+  page.footerTop = 70;
+  const FontSpec font{"Times New Roman", 12};
+  const std::string text = "Saturday, 12 December 2026";
+  struct Case {
+    const char* name;
+    Style style;
+    bool inkLeftOfBox;   // expected ink before the box's left edge
+    bool inkRightOfBox;  // expected ink after its right edge
+  };
+  for (const Case& c : {Case{"right", Style::right(1), true, false},
+                        Case{"left", Style::left(1), false, true}}) {
+    SCOPED_TRACE(c.name);
+    QImage img(int(100 * dpm), int(20 * dpm), QImage::Format_RGB32);
+    img.setDotsPerMeterX(int(dpm * 1000));
+    img.setDotsPerMeterY(int(dpm * 1000));
+    img.fill(Qt::white);
+    Band row(10, font);
+    row.text(40, 0, 20, text, c.style);  // a 20 mm box at 40 mm
+    Writer writer(page);
+    writer.print(row);
+    Document doc = writer.finish();
+    {
+      QPainter p(&img);
+      paintPage(p, doc, 0, dpm);
+    }
+    auto inkIn = [&](int from, int to) {
+      for (int x = from; x < to; ++x)
+        for (int y = 0; y < img.height(); ++y)
+          if (qGray(img.pixel(x, y)) < 128) return true;
+      return false;
+    };
+    EXPECT_EQ(inkIn(0, int(40 * dpm)), c.inkLeftOfBox);
+    EXPECT_EQ(inkIn(int(60 * dpm) + 1, img.width()), c.inkRightOfBox);
+  }
+}
+
 }  // namespace
 }  // namespace vm::report
