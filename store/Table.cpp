@@ -426,7 +426,7 @@ std::string TableFile::create() {
     error = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
   } else {
     std::string sql =
-        "PRAGMA page_size=16384; PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL; PRAGMA "
+        "PRAGMA page_size=16384; PRAGMA journal_mode=DELETE; PRAGMA synchronous=EXTRA; PRAGMA "
         "application_id=" +
         std::to_string(kApplicationId) + "; PRAGMA user_version=" + std::to_string(kSchemaVersion) +
         "; BEGIN;";
@@ -468,7 +468,7 @@ std::string TableFile::openExisting() {
   // A browse list through a kit, score or cost key visits records spread
   // over the whole file; 16 MB of page cache keeps the pages of recent
   // screens at hand instead of reading them from the file again.
-  e = exec("PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL; PRAGMA cache_size=-16384;");
+  e = exec("PRAGMA journal_mode=DELETE; PRAGMA synchronous=EXTRA; PRAGMA cache_size=-16384;");
   return e;
 }
 
