@@ -1,6 +1,7 @@
 #include "app/Registration.h"
 
 #include <memory>
+#include <utility>
 
 #include "brews/BrowseBrews.h"
 #include "brews/Win_AlcCalculator.h"
@@ -15,6 +16,10 @@
 #include "platform/Window.h"
 #include "platform/help/ChmHelpBackend.h"
 #include "reports/BrewListReport.h"
+#include "reports/Rpt_BrewStockSheet.h"
+#include "reports/Rpt_KitsRecipes.h"
+#include "reports/Rpt_ShoppingList.h"
+#include "reports/Rpt_WebLinks.h"
 #include "reports/Win_PrintFromToRange.h"
 #include "shell/Commands.h"
 #include "shell/PrefsCommands.h"
@@ -65,6 +70,19 @@ void registerWindowCommands(CommandTable& table) {
   }
   table.add(Win_PrintFromToRange::kProcedure, CommandMode::Open,
             []() -> Window* { return Win_PrintFromToRange::makeOnce(); });
+
+  // The other lists and the stock-take sheet, each independent of the frame.
+  const std::pair<const char*, void (*)(QWidget*)> lists[] = {
+      {KitsRecipesReport::kProcedure, Rpt_KitsRecipes},
+      {WebLinksReport::kProcedure, Rpt_WebLinks},
+      {ShoppingListReport::kProcedure, Rpt_ShoppingList},
+      {BrewStockSheetReport::kProcedure, Rpt_BrewStockSheet},
+  };
+  for (const auto& [procedure, run] : lists)
+    table.add(procedure, CommandMode::Start, [run]() -> Window* {
+      run(nullptr);
+      return nullptr;
+    });
 }
 
 void installHelpViewer() {

@@ -1,5 +1,6 @@
 // Benchmark of the brew table at a size no home brewer will reach: 100,000
-// brews with realistic contents and notes of a few hundred bytes.  It
+// brews (or $VM_BENCH_BREWS, e.g. 1000000) with realistic contents and notes
+// of a few hundred bytes.  It
 // measures what the windows feel: a page of the brew browser through each
 // key with and without the stock filter, the count of brews in stock, a new
 // brew from the form (prime + write), a report's full read, and the size of
@@ -11,6 +12,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -25,10 +27,18 @@ namespace {
 
 using namespace vm;
 
-constexpr int kBrews = 100000;
+int brewCount() {
+  static const int n = [] {
+    const char* v = std::getenv("VM_BENCH_BREWS");
+    const int brews = v ? std::atoi(v) : 0;
+    return brews > 0 ? brews : 100000;
+  }();
+  return n;
+}
+const int kBrews = brewCount();
 // Batch numbers are SHORT: the newest 32,000 brews carry 1 .. 32000, the
 // older ones were entered without one (batch 0, outside the batch key).
-constexpr int kNumbered = 32000;
+const int kNumbered = std::min(32000, kBrews);
 
 const char* const kKits[] = {
     "Coopers Lager",           "Coopers Real Ale",     "Muntons Bitter",
@@ -181,6 +191,39 @@ void BM_CountInStock(benchmark::State& state) {
   state.SetLabel(state.range(0) < 0 ? "whole table"
                                     : BrewRecord::definition().keys[state.range(0)].name);
 }
+// The page after a record near the end of one kit's group (every kit here is
+// brewed about kBrews / 75 times): continuing within a group of equal values
+// must cost no more than anywhere else.  range(0): 0 reads whole records,
+// 1 only what the brew browser's list shows.
+void BM_PageAtGroupEnd(benchmark::State& state) {
+  BrewTable& t = fixture().table;
+  View v{brew::kByBrewKey};
+  if (state.range(0))
+    v.fields = {brew::kRecordNumber, brew::kBatchNumber, brew::kBrewKit,     brew::kDateDown,
+                brew::kOverall,      brew::kBrewCost,    brew::kStockOnHand, brew::kEstimatedAlc};
+  // Five records before the end of the first kit's group.
+  BrewRecord first, last;
+  t.first(v, first);
+  const View group{brew::kByBrewKey, {{brew::kBrewKit, FilterOp::Equal, first.brewKit}}};
+  t.last(group, last);
+  std::vector<BrewRecord> before, page;
+  t.pageBefore(group, last, 5, before);
+  const BrewRecord anchor = before.front();
+  std::int64_t steps = 0;
+  for (auto _ : state) {
+    t.pageAfter(v, anchor, 20, page);
+    steps = t.lastReadSteps();
+    benchmark::DoNotOptimize(page.data());
+  }
+  std::int64_t size = 0;
+  t.count(group, size);
+  state.counters["group"] = static_cast<double>(size);
+  state.counters["vm_steps"] = static_cast<double>(steps);
+  state.SetLabel(state.range(0) ? "listed fields" : "whole records");
+}
+
+BENCHMARK(BM_PageAtGroupEnd)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 BENCHMARK(BM_CountInStock)->Arg(-1)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 
 // What the brew form does for a new brew: prime (numbers taken, record
@@ -202,6 +245,24 @@ void BM_NewBrew(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_NewBrew)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// The first write of a run reads the whole file once (quick_check) so that
+// nothing is written into a damaged file: the first new brew after opening.
+void BM_FirstWriteAfterOpening(benchmark::State& state) {
+  BrewTable& t = fixture().table;
+  for (auto _ : state) {
+    state.PauseTiming();
+    t.close();
+    t.open();
+    state.ResumeTiming();
+    BrewRecord r;
+    t.prime(r);
+    state.PauseTiming();
+    t.cancelInsert(r);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_FirstWriteAfterOpening)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // One write followed by fsync, the unit of cost of every commit on this disk.
 void BM_DiskFsync(benchmark::State& state) {

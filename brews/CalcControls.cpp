@@ -121,4 +121,24 @@ QValidator::State NumberSpin::validate(QString& input, int& pos) const {
   return QDoubleSpinBox::validate(input, pos);
 }
 
+WholeSpin::WholeSpin(QWidget* parent, const char* name, int minimum, int maximum,
+                     int typedMaximum, int value)
+    : QSpinBox(parent), stepMaximum_(maximum), lastInRange_(value) {
+  setObjectName(name);
+  setLocale(QLocale::c());
+  setRange(minimum, std::max(maximum, typedMaximum));
+  setSingleStep(1);
+  setValue(value);
+  setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  connect(this, &QSpinBox::valueChanged, this, [this](int v) {
+    if (inRange(v)) lastInRange_ = v;
+  });
+}
+
+void WholeSpin::stepBy(int steps) {
+  const int from = inRange() ? value() : lastInRange_;
+  setValue(std::clamp(from + steps * singleStep(), minimum(), stepMaximum_));
+  selectAll();
+}
+
 }  // namespace vm::calc

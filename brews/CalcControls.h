@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QDoubleSpinBox>
+#include <QSpinBox>
 #include <QLabel>
 #include <QString>
 
@@ -60,6 +61,30 @@ class NumberSpin : public QDoubleSpinBox {
 
  private:
   double stepMinimum_;
+};
+
+// A spin box for whole numbers whose arrows stop at [minimum, maximum] while
+// typing may go on up to what its picture can show (`typedMaximum`): a
+// reading typed beyond the range is kept as typed, so the window can say it
+// is out of range without taking the keystroke away.  Below the minimum a
+// typed number is only the start of one.  inRange() tells whether the value
+// lies in the range; restoreInRange() puts back the last value that did.
+class WholeSpin : public QSpinBox {
+ public:
+  WholeSpin(QWidget* parent, const char* name, int minimum, int maximum, int typedMaximum,
+            int value);
+
+  bool inRange() const { return inRange(value()); }
+  void restoreInRange() { setValue(lastInRange_); }
+  int stepMaximum() const { return stepMaximum_; }
+
+  void stepBy(int steps) override;
+
+ private:
+  bool inRange(int v) const { return v >= minimum() && v <= stepMaximum_; }
+
+  int stepMaximum_;
+  int lastInRange_;
 };
 
 }  // namespace vm::calc

@@ -8,6 +8,7 @@
 #include "base/Picture.h"
 #include "brewmath/Alcohol.h"
 #include "brews/CalcControls.h"
+#include "platform/EntryPicture.h"
 #include "platform/Shell.h"
 
 namespace vm {
@@ -38,6 +39,7 @@ Win_AlcCalculator::Win_AlcCalculator()
     e->setObjectName(name);
     e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     e->setToolTip(kGravityTip);
+    setEntryPicture(e, kTypedPicture);
     e->setMaxLength(5);
     return e;
   };

@@ -10,8 +10,10 @@
 
 #include "base/Picture.h"
 #include "brews/CalcControls.h"
+#include "platform/EntryPicture.h"
 #include "platform/MessageBox.h"
 #include "platform/Shell.h"
+#include "reports/Rpt_UnitCostCalculation.h"
 #include "store/Globals.h"
 
 namespace vm {
@@ -76,7 +78,7 @@ Win_CalculateCost::Win_CalculateCost() : Window(kProcedure) {
   place(batchName_, 60, 24, 110, 12);
   batchNumber_ = new QLineEdit(this);
   batchNumber_->setObjectName("?GLO:GETBATCHNUMBER");
-  batchNumber_->setMaxLength(4);
+  setEntryPicture(batchNumber_, kBatchNumberPicture);
   batchNumber_->setAlignment(right);
   batchNumber_->setToolTip(brewTip);
   place(calc::makeLabel(this, "&No.", batchNumber_, right), 174, 24, 18, 12);
@@ -158,7 +160,10 @@ Win_CalculateCost::Win_CalculateCost() : Window(kProcedure) {
     // The report prints the brew details from the globals; a frame request
     // may have cleared them while this window stayed open showing its own.
     storeBrewDetails();
-    if (printReport()) printReport()();
+    if (printReport())
+      printReport()();
+    else
+      Rpt_UnitCostCalculation(nullptr);
   });
   onAccepted(copy_, [this] { copyTotals(); });
   onAccepted(example_, [this] { showExample(); });

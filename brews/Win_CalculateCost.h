@@ -44,9 +44,9 @@ class Win_CalculateCost : public Window {
   // cleared first (unless the open window is only brought forward).
   static Win_CalculateCost* makeOnceWithoutBrew();
 
-  // What Print starts: the cost report, which reads the cost globals and the
-  // brew details.  Until one is installed Print only marks the window
-  // printed.
+  // Print starts the cost report, Rpt_UnitCostCalculation, on its own: it
+  // reads the cost globals and the brew details.  Tests put something else
+  // in its place here; an empty function brings the report back.
   static void setPrintReport(std::function<void()> start);
 
   bool printed() const { return printed_; }

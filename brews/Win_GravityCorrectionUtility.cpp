@@ -24,15 +24,11 @@ constexpr int kStartReading = 1035;
 constexpr int kStartCelsius = 21;
 constexpr int kStartFahrenheit = 70;
 
-QSpinBox* spin(QWidget* parent, const char* name, int from, int to, int value) {
-  auto* s = new QSpinBox(parent);
-  s->setObjectName(name);
-  s->setLocale(QLocale::c());
-  s->setRange(from, to);
-  s->setSingleStep(1);
-  s->setValue(value);
-  s->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  return s;
+// Up to what "@N4B" and "@N3B" can show may be typed; the arrows keep to
+// the range.
+calc::WholeSpin* spin(QWidget* parent, const char* name, int from, int to, int typedMaximum,
+                      int value) {
+  return new calc::WholeSpin(parent, name, from, to, typedMaximum, value);
 }
 }  // namespace
 
@@ -50,9 +46,9 @@ Win_GravityCorrectionUtility::Win_GravityCorrectionUtility()
         12, 16, 198, 10);
 
   const auto right = Qt::AlignRight | Qt::AlignVCenter;
-  gravity_ = spin(this, "?LOC:GRAVITY", 900, 1200, kStartReading);
-  tempC_ = spin(this, "?LOC:BREWTEMPC", 10, 70, kStartCelsius);
-  tempF_ = spin(this, "?LOC:BREWTEMPF", 50, 155, kStartFahrenheit);
+  gravity_ = spin(this, "?LOC:GRAVITY", 900, 1200, 9999, kStartReading);
+  tempC_ = spin(this, "?LOC:BREWTEMPC", 10, 70, 999, kStartCelsius);
+  tempF_ = spin(this, "?LOC:BREWTEMPF", 50, 155, 999, kStartFahrenheit);
   gravityDec_ = calc::makeDisplay(this, "?LOC:GRAVITYDEC");
   tempLetter_ = new QLabel(this);
   tempLetter_->setObjectName("?LOC:TEMP");
@@ -113,7 +109,7 @@ QSpinBox* Win_GravityCorrectionUtility::temperatureSpin() const {
 
 void Win_GravityCorrectionUtility::onField(QWidget* control, FieldEvent event) {
   if (busy_) return;
-  auto* s = qobject_cast<QSpinBox*>(control);
+  auto* s = dynamic_cast<calc::WholeSpin*>(control);
   if (!s) return;
   if (event == FieldEvent::Change) {
     // The box stays up while the spin keeps its value; a focus change it
@@ -130,11 +126,19 @@ void Win_GravityCorrectionUtility::onField(QWidget* control, FieldEvent event) {
           brewmath::TemperatureScale::Fahrenheit, s->value());
     if (outOfRange) calc::show(*outOfRange, this);
     busy_ = false;
+  } else if (event == FieldEvent::Accept && !s->inRange()) {
+    // A value typed beyond the range was reported as it was typed and is
+    // not taken: once confirmed the spin shows the value it had.
+    busy_ = true;
+    s->restoreInRange();
+    busy_ = false;
   }
-  if (s == gravity_) {
-    reading_ = brewmath::gravityFromWhole(gravity_->value());
-  } else if (s == temperatureSpin()) {
-    lookUpCorrection();
+  // Only a value in the range is a reading or a temperature.
+  if (s->inRange()) {
+    if (s == gravity_)
+      reading_ = brewmath::gravityFromWhole(gravity_->value());
+    else if (s == temperatureSpin())
+      lookUpCorrection();
   }
   recompute();
 }

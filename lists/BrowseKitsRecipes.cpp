@@ -11,6 +11,7 @@
 #include "lists/HostLimits.h"
 #include "lists/UpdateKitsRecipes.h"
 #include "platform/Resources.h"
+#include "reports/Rpt_KitsRecipes.h"
 
 namespace vm {
 
@@ -99,8 +100,8 @@ void BrowseKitsRecipes::onOpened() {
 }
 
 void BrowseKitsRecipes::printList() {
-  // The kits-and-recipes report comes with the reports; until it exists
-  // Print has nothing to run.
+  // The browse waits, disabled, until the report has ended.
+  Rpt_KitsRecipes(this);
 }
 
 void BrowseKitsRecipes::layoutControls() {

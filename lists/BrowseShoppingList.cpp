@@ -12,6 +12,7 @@
 #include "lists/HostLimits.h"
 #include "platform/MessageBox.h"
 #include "platform/Resources.h"
+#include "reports/Rpt_ShoppingList.h"
 
 namespace vm {
 
@@ -158,8 +159,8 @@ void BrowseShoppingList::deleteAll() {
 }
 
 void BrowseShoppingList::printList() {
-  // The shopping-list report comes with the reports; until it exists Print
-  // has nothing to run.
+  // The report runs on its own; the browse stays usable.
+  Rpt_ShoppingList(nullptr);
 }
 
 void BrowseShoppingList::layoutControls() {

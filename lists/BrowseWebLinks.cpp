@@ -13,6 +13,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Resources.h"
 #include "platform/WebAddress.h"
+#include "reports/Rpt_WebLinks.h"
 #include "store/Fields.h"
 
 namespace vm {
@@ -152,8 +153,8 @@ bool BrowseWebLinks::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void BrowseWebLinks::printList() {
-  // The web-links report comes with the reports; until it exists Print has
-  // nothing to run.
+  // The report runs on its own; the browse stays usable.
+  Rpt_WebLinks(nullptr);
 }
 
 void BrowseWebLinks::layoutControls() {

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+#include "platform/MessageBox.h"
+
 namespace vm {
 
 namespace {
@@ -85,6 +87,15 @@ void UpdateKitsRecipes::layoutControls() {
   place(ok_, w - 128, y, 45, 14);
   place(cancel_, w - 80, y, 45, 14);
   place(help_, w - 18, y, 14, 14);
+}
+
+// A blank description would be stored but left out of BRW:BrewKey: no list
+// could show it, so it could never be picked, changed or deleted.
+bool UpdateKitsRecipes::checkWindow() {
+  if (record().nameOfBrew.find_first_not_of(" \t") != std::string::npos) return true;
+  message(kBlankDescriptionTitle, kBlankDescriptionText, MessageIcon::Exclamation, {}, 1, this);
+  select(description_);
+  return false;
 }
 
 void UpdateKitsRecipes::resizeEvent(QResizeEvent* event) {

@@ -1,7 +1,9 @@
 // UpdateKitsRecipes: the form of one kit or recipe, called by
 // BrowseKitsRecipes with a request.  The description is its only field;
-// the uniqueness of BRW:BrewKey (case ignored) is its only check.  After an
-// insert it offers to add another record at once.
+// it must not be blank (a blank description is left out of BRW:BrewKey, so
+// it could never be listed, picked or deleted again) and BRW:BrewKey keeps
+// it unique, case ignored.  After an insert it offers to add another record
+// at once.
 #pragma once
 
 #include "platform/browse/UpdateForm.h"
@@ -18,6 +20,10 @@ class UpdateKitsRecipes : public RecordForm<BrandRecord> {
   Q_OBJECT
  public:
   static constexpr const char* kProcedure = "UpdateKitsRecipes";
+  static constexpr const char* kBlankDescriptionTitle = "Description Required";
+  static constexpr const char* kBlankDescriptionText =
+      "Please key in a description of the kit or recipe.|A blank description cannot be listed "
+      "or chosen later.";
 
   UpdateKitsRecipes(Request request, const BrandRecord& selected, QWidget* parent = nullptr);
 
@@ -27,6 +33,7 @@ class UpdateKitsRecipes : public RecordForm<BrandRecord> {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  bool checkWindow() override;
 
  private:
   void layoutControls();

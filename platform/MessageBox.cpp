@@ -180,6 +180,7 @@ int message(const std::string& title, const std::string& text, MessageIcon icon,
     }
     shown.answer = answer;
     g_script->shown_.push_back(shown);
+    if (g_script->whileShown_) g_script->whileShown_();
     return answer;
   }
   if (QGuiApplication::platformName() == QLatin1String("offscreen")) return fallback;

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,6 +66,12 @@ class MessageScript {
 
   // Queues the answer for the next box.
   MessageScript& answer(int button);
+  // Runs while each box is up, before it answers: a test makes the box take
+  // the window system's focus as a real one does.
+  MessageScript& whileShown(std::function<void()> action) {
+    whileShown_ = std::move(action);
+    return *this;
+  }
   const std::vector<ShownMessage>& shown() const { return shown_; }
   void clear() { shown_.clear(); }
 
@@ -72,6 +79,7 @@ class MessageScript {
   friend int message(const std::string&, const std::string&, MessageIcon, const std::string&, int,
                      QWidget*);
   std::deque<int> answers_;
+  std::function<void()> whileShown_;
   std::vector<ShownMessage> shown_;
   MessageScript* previous_ = nullptr;
 };

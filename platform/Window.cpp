@@ -199,7 +199,11 @@ void Window::watch(QWidget* control) {
   for (auto* child : control->findChildren<QLineEdit*>()) child->installEventFilter(this);
 
   auto change = [this, control] { dispatch(control, FieldEvent::Change); };
-  auto accept = [this, control] { dispatch(control, FieldEvent::Accept); };
+  // A control that loses the focus to another window reports its editing
+  // finished; the user has not confirmed anything by it.
+  auto accept = [this, control] {
+    if (!windowLeaving_) dispatch(control, FieldEvent::Accept);
+  };
   if (auto* e = qobject_cast<QLineEdit*>(control)) {
     connect(e, &QLineEdit::textEdited, this, change);
     connect(e, &QLineEdit::editingFinished, this, accept);
@@ -212,15 +216,23 @@ void Window::watch(QWidget* control) {
       connect(le, &QLineEdit::editingFinished, this, accept);
     }
   } else if (auto* s = qobject_cast<QAbstractSpinBox*>(control)) {
-    // Spin arrows and keystrokes; values the window sets itself arrive
-    // while the control does not have the focus and are not user changes.
-    auto userChange = [this, control] {
-      if (control->hasFocus()) dispatch(control, FieldEvent::Change);
+    // Spin arrows and keystrokes that give the box another value.  Values
+    // the window sets itself arrive while the control does not have the
+    // focus and are not user changes; Enter on an unchanged value reports
+    // the same value again and is no change either.
+    auto userChange = [this, control](double value) {
+      const QVariant last = control->property("vmValue");
+      control->setProperty("vmValue", value);
+      if (control->hasFocus() && (!last.isValid() || last.toDouble() != value))
+        dispatch(control, FieldEvent::Change);
     };
-    if (auto* i = qobject_cast<QSpinBox*>(s))
-      connect(i, &QSpinBox::valueChanged, this, userChange);
-    else if (auto* d = qobject_cast<QDoubleSpinBox*>(s))
+    if (auto* i = qobject_cast<QSpinBox*>(s)) {
+      control->setProperty("vmValue", double(i->value()));
+      connect(i, &QSpinBox::valueChanged, this, [userChange](int v) { userChange(v); });
+    } else if (auto* d = qobject_cast<QDoubleSpinBox*>(s)) {
+      control->setProperty("vmValue", d->value());
       connect(d, &QDoubleSpinBox::valueChanged, this, userChange);
+    }
     connect(s, &QAbstractSpinBox::editingFinished, this, accept);
   } else if (auto* b = qobject_cast<QAbstractButton*>(control)) {
     connect(b, &QAbstractButton::clicked, this, accept);
@@ -242,16 +254,24 @@ void Window::onAccepted(QWidget* control, std::function<void()> action) {
 
 void Window::select(QWidget* control) {
   cancelled_ = true;
+  // The focus goes elsewhere, even when the window has lost it to a message
+  // box and the control being left never hears of it: its visit is over.
+  if (control && visited_ && visited_ != control && !visited_->isAncestorOf(control))
+    visited_ = nullptr;
   if (control) control->setFocus(Qt::OtherFocusReason);
 }
 
+bool Window::pressConfirmed(QWidget* control) {
+  if (visited_ == control) return true;
+  if (refusedPress_ == control) return false;
+  return dispatch(control, FieldEvent::Focus);
+}
+
 bool Window::dispatch(QWidget* control, FieldEvent event) {
-  // A focus check that moved the focus away from a button also stops the
-  // click that brought the focus there.
-  if (event == FieldEvent::Accept && focusCancelledOn_ == control && focusWidget() != control) {
-    focusCancelledOn_ = nullptr;
+  // A button acts only on what its focus check has just confirmed.
+  if (event == FieldEvent::Accept && qobject_cast<QAbstractButton*>(control) &&
+      !pressConfirmed(control))
     return false;
-  }
   const bool outerCancelled = cancelled_;
   cancelled_ = false;
   ++dispatchDepth_;
@@ -260,7 +280,6 @@ bool Window::dispatch(QWidget* control, FieldEvent event) {
   const bool cancelled = cancelled_ || focusWidget() != before;
   --dispatchDepth_;
   cancelled_ = outerCancelled;
-  if (event == FieldEvent::Focus) focusCancelledOn_ = cancelled ? control : nullptr;
   if (!cancelled && event == FieldEvent::Accept) {
     auto it = acceptActions_.find(control);
     if (it != acceptActions_.end() && it->second) it->second();
@@ -280,48 +299,114 @@ QWidget* Window::watchedControl(QObject* o) const {
   return nullptr;
 }
 
-bool Window::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Shortcut) {
-    // A button's access key presses it as a click would: the focus goes to
-    // the button first, so the field being left is confirmed and the
-    // button's focus check runs; a check that sends the focus elsewhere
-    // stops the press.
-    auto* b = qobject_cast<QAbstractButton*>(watched);
-    if (b && watchedControl(b) == b && !static_cast<QShortcutEvent*>(event)->isAmbiguous() &&
-        !b->hasFocus() && b->focusPolicy() != Qt::NoFocus) {
-      b->setFocus(Qt::ShortcutFocusReason);
-      if (!b->hasFocus()) return true;
+namespace {
+// The focus moves between windows rather than between controls.
+bool isWindowSwitch(const QFocusEvent* event) {
+  return event->reason() == Qt::ActiveWindowFocusReason ||
+         event->reason() == Qt::PopupFocusReason;
+}
+
+// A spin box rewrites its text from its value whenever the focus comes or
+// goes.  When it comes or goes with another window, only its text part
+// hears of it (to show or hide the cursor), so what is half typed stays as
+// it is, cursor and all.
+void tellSpinText(QAbstractSpinBox* spin, QFocusEvent* event, bool& forwarding) {
+  if (auto* text = spin->findChild<QLineEdit*>()) {
+    QFocusEvent copy(event->type(), event->reason());
+    forwarding = true;
+    QCoreApplication::sendEvent(text, &copy);
+    forwarding = false;
+  }
+  spin->update();
+}
+}  // namespace
+
+bool Window::focusArrived(QWidget* control, QFocusEvent* event) {
+  auto* spin = qobject_cast<QAbstractSpinBox*>(control);
+  const bool windowSwitch = isWindowSwitch(event);
+  if (windowSwitch && spin) tellSpinText(spin, event, forwarding_);
+  // A control and a part of it may both see the focus arrive; the control
+  // gets one focus event.
+  if (!control->property("vmInside").toBool()) {
+    control->setProperty("vmInside", true);
+    // Coming back from another window to the control that had the focus is
+    // not a new visit; any other arrival is, however the focus came.
+    if (!(windowSwitch && control == visited_)) {
+      visited_ = control;
+      refusedPress_ = nullptr;
+      if (!dispatch(control, FieldEvent::Focus)) {
+        if (visited_ == control) visited_ = nullptr;
+        if (qobject_cast<QAbstractButton*>(control)) {
+          // The mouse button that brought the focus is let go in this same
+          // turn of the event loop; a later press is a new one.
+          refusedPress_ = control;
+          QTimer::singleShot(0, this, [this, control] {
+            if (refusedPress_ == control) refusedPress_ = nullptr;
+          });
+        }
+      }
     }
   }
-  if (event->type() == QEvent::FocusIn || event->type() == QEvent::KeyPress ||
-      event->type() == QEvent::FocusOut) {
-    if (QWidget* control = watchedControl(watched)) {
-      auto* fe = static_cast<QFocusEvent*>(event);
-      if (event->type() == QEvent::FocusIn) {
-        // A spin or combination box and its inner line edit both see the
-        // focus arrive; the control gets one focus event.
-        if (!control->property("vmHasFocus").toBool()) {
-          control->setProperty("vmHasFocus", true);
-          dispatch(control, FieldEvent::Focus);
-        }
-      } else if (event->type() == QEvent::FocusOut) {
-        QWidget* now = QApplication::focusWidget();
-        const bool stillInside = now && (now == control || control->isAncestorOf(now));
-        // Switching to another window and back is not a new visit.
-        if (!stillInside && fe->reason() != Qt::ActiveWindowFocusReason) {
-          control->setProperty("vmHasFocus", false);
-          // A text area confirms its text when it is left.
-          if (qobject_cast<QTextEdit*>(control) || qobject_cast<QPlainTextEdit*>(control))
-            dispatch(control, FieldEvent::Accept);
-        }
-      } else {
+  return windowSwitch && spin;
+}
+
+bool Window::focusLeft(QWidget* control, QObject* watched, QFocusEvent* event) {
+  QWidget* now = QApplication::focusWidget();
+  if (now && (now == control || control->isAncestorOf(now))) return false;
+  control->setProperty("vmInside", false);
+  if (isWindowSwitch(event)) {
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(control)) {
+      tellSpinText(spin, event, forwarding_);
+      return true;
+    }
+    windowLeaving_ = true;
+    static_cast<QObject*>(watched)->event(event);
+    windowLeaving_ = false;
+    return true;
+  }
+  if (visited_ == control) visited_ = nullptr;
+  // A text area confirms its text when it is left.
+  if (qobject_cast<QTextEdit*>(control) || qobject_cast<QPlainTextEdit*>(control))
+    dispatch(control, FieldEvent::Accept);
+  return false;
+}
+
+bool Window::eventFilter(QObject* watched, QEvent* event) {
+  if (forwarding_) return QWidget::eventFilter(watched, event);
+  switch (event->type()) {
+    case QEvent::Shortcut: {
+      // A button's access key presses it as a click would: the focus goes to
+      // the button first, so the field being left is confirmed and the
+      // button's focus check runs; a check that sends the focus elsewhere
+      // stops the press.
+      auto* b = qobject_cast<QAbstractButton*>(watched);
+      if (b && watchedControl(b) == b && !static_cast<QShortcutEvent*>(event)->isAmbiguous() &&
+          !b->hasFocus() && b->focusPolicy() != Qt::NoFocus) {
+        b->setFocus(Qt::ShortcutFocusReason);
+        if (visited_ != b) return true;
+      }
+      break;
+    }
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+      if (QWidget* control = watchedControl(watched)) {
+        auto* fe = static_cast<QFocusEvent*>(event);
+        const bool handled = event->type() == QEvent::FocusIn ? focusArrived(control, fe)
+                                                              : focusLeft(control, watched, fe);
+        if (handled) return true;
+      }
+      break;
+    case QEvent::KeyPress:
+      if (QWidget* control = watchedControl(watched)) {
         auto* ke = static_cast<QKeyEvent*>(event);
         if (isHistoryKey(ke->key(), ke->modifiers(), ke->nativeVirtualKey())) {
           onHistoryKey(control);
           return true;
         }
       }
-    }
+      break;
+    default:
+      break;
   }
   return QWidget::eventFilter(watched, event);
 }
@@ -345,7 +430,11 @@ void Window::keyPressEvent(QKeyEvent* event) {
       }
       if (button && button->isEnabled()) {
         if (QApplication::focusWidget() != button) button->setFocus(Qt::TabFocusReason);
-        if (QApplication::focusWidget() == button) button->click();
+        // A watched button is pressed only when its focus check let it.
+        const bool confirmed = watchedControl(button) == button
+                                   ? visited_ == button
+                                   : QApplication::focusWidget() == button;
+        if (confirmed) button->click();
         return;
       }
     } else if (event->key() == Qt::Key_Escape && !subWindow() && isWindow()) {

@@ -33,11 +33,24 @@
 // to onField().  When onField() moves the focus (select(), or any setFocus),
 // the rest of that event is cancelled: an action bound with onAccepted()
 // does not run, so a pressed OK whose check selects a field does not save.
-// A focus check that moves the focus away from a button also stops the click
-// that brought the focus there.  Per kind of control:
+//
+// Focus is delivered every time a control receives the focus, by the mouse,
+// Tab, an access key or the program, however often the same control is
+// visited; only coming back to the control that had the focus when the
+// window was left for another (a message box, another window) is not a new
+// visit.  A button's action runs only on a press that its focus check
+// confirmed in the same visit: a press without one (a button that takes no
+// focus, a press made by the program) runs the check first, and a check
+// that sends the focus elsewhere stops the press.
+//
+// A typed value is confirmed (accept) by Enter, by leaving the control for
+// another of the window, or by a button; a message box or another window
+// coming up while the user types neither confirms it nor reformats the text
+// of a spin box, so typing goes on where it stopped.  Per kind of control:
 //   entry          focus; change on each keystroke; accept on Enter or leaving
 //                  it after a change
-//   spin box       focus; change on an arrow or keystroke; accept as an entry
+//   spin box       focus; change when an arrow or keystroke gives it another
+//                  value; accept as an entry
 //   drop-down /    focus; change then accept on a choice from the list; an
 //   combination    editable box also as an entry
 //   text area      focus; change on each keystroke; accept on leaving it
@@ -63,6 +76,7 @@
 #include "platform/DialogUnits.h"
 
 class QAbstractButton;
+class QFocusEvent;
 class QMdiArea;
 class QMdiSubWindow;
 class QToolButton;
@@ -158,6 +172,10 @@ class Window : public QWidget {
 
  private:
   QWidget* watchedControl(QObject* o) const;
+  bool focusArrived(QWidget* control, QFocusEvent* event);
+  bool focusLeft(QWidget* control, QObject* watched, QFocusEvent* event);
+  // Runs a button's focus check when the press did not come through one.
+  bool pressConfirmed(QWidget* control);
   void savePlacement();
 
   std::string procedure_;
@@ -170,7 +188,18 @@ class Window : public QWidget {
   std::map<QWidget*, std::function<void()>> acceptActions_;
   bool cancelled_ = false;
   int dispatchDepth_ = 0;
-  QPointer<QWidget> focusCancelledOn_;
+  // The control whose visit is under way: its focus event was delivered and
+  // not cancelled, and the focus has not been moved to another control since
+  // (the window may have lost the focus to a message box meanwhile).
+  QPointer<QWidget> visited_;
+  // Set while a control loses the focus to another window: what it does
+  // then is not a confirmation.
+  bool windowLeaving_ = false;
+  // A button whose focus check has just refused the focus: the press that
+  // brought it there is over with the refusal.
+  QPointer<QWidget> refusedPress_;
+  // Set while this filter hands a focus event on itself.
+  bool forwarding_ = false;
   bool placementPrepared_ = false;
   bool openedSignalled_ = false;
   bool closed_ = false;

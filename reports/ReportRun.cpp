@@ -36,6 +36,7 @@ std::optional<report::Document> ReportRun::runToEnd(Outcome* outcome) {
   }
   prepare();
   while (printNext()) ++printed_;
+  recordsEnded(false);
   closeTables();
   if (printed_ == 0) {
     done(Outcome::NoRecords);
@@ -87,9 +88,11 @@ void ReportRun::tick() {
   timer_->stop();
   if (printed_ == 0) {
     message(noRecordsMessage(), progress_);
+    recordsEnded(false);
     endRun(Outcome::NoRecords);
     return;
   }
+  recordsEnded(false);
   openPreview();
 }
 
@@ -108,6 +111,7 @@ void ReportRun::openPreview() {
 void ReportRun::cancel() {
   if (outcome_ != Outcome::Running) return;
   if (timer_) timer_->stop();
+  recordsEnded(true);
   endRun(Outcome::Cancelled);
 }
 

@@ -47,7 +47,8 @@ class ReportRun : public QObject {
   static ReportRun* start(ReportRun* run, QWidget* caller = nullptr);
 
   // All the steps without windows or timers (tests, benchmarks): the pages,
-  // or nothing when the table could not be opened or no record passed.
+  // or nothing when the table could not be opened or no record passed.  The
+  // report's own end step (recordsEnded) runs too, messages and all.
   std::optional<report::Document> runToEnd(Outcome* outcome = nullptr);
 
   Outcome outcome() const { return outcome_; }
@@ -78,6 +79,11 @@ class ReportRun : public QObject {
   virtual std::int64_t expectedRecords() { return 0; }
   // Reads the next record of the subset and prints it; false at the end.
   virtual bool printNext() = 0;
+  // After the last record, or after Cancel, before the preview opens (or
+  // after "No Records" has been said): a report that closes its list with a
+  // band of totals prints it here.  The pages printed here never count as
+  // records, so they do not stand in for an empty subset.
+  virtual void recordsEnded(bool /*cancelled*/) {}
   virtual report::PreviewOptions previewOptions() const { return {}; }
 
   // The writer prepare() makes from the report's layout.

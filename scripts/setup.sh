@@ -9,7 +9,7 @@ build=${1:-$here/build}
 
 packages=(
   g++ cmake ninja-build pkg-config ccache
-  qt6-base-dev qt6-base-dev-tools libqt6svg6-dev
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev
   libsqlite3-dev libsqlitecpp-dev
   libchm-dev fp-utils
   googletest libgtest-dev libgmock-dev libbenchmark-dev

@@ -97,24 +97,30 @@ void Win_BackupData::onField(QWidget* control, FieldEvent event) {
   if (control == start_ && event == FieldEvent::Focus) workOutDestination();
 }
 
-void Win_BackupData::workOutDestination() {
+char Win_BackupData::typedLetter() const {
   const QString text = drive_->text();
-  const char letter = text.size() == 1 && text[0].unicode() < 128 ? text[0].toLatin1() : '\0';
+  return text.size() == 1 && text[0].unicode() < 128 ? text[0].toLatin1() : '\0';
+}
+
+bool Win_BackupData::workOutDestination() {
+  const char letter = typedLetter();
   if (letter == 'C' && !driveCWarned_) {
     message(kDriveCTitle, kDriveCText, MessageIcon::Question, {}, 0, this);
     driveCWarned_ = true;
     select(drive_);
-    return;
+    return false;
   }
   if (backup::isDriveLetter(letter)) {
     destination_ = backup::destinationFolder(letter);
+    destinationLetter_ = letter;
     showDestination();
     // A folder that cannot be made shows up as a failed copy.
     backup::prepareDestination(letter);
-    return;
+    return true;
   }
   message(kNoDriveTitle, kNoDriveText, MessageIcon::Error, {}, 0, this);
   select(drive_);
+  return false;
 }
 
 void Win_BackupData::showDestination() {
@@ -138,7 +144,11 @@ void Win_BackupData::setButtonsEnabled(bool on) {
 }
 
 void Win_BackupData::runBackup() {
-  if (destination_.empty()) return;
+  // The copy goes only where the letter now in the entry leads: a
+  // destination worked out for an earlier letter is worked out again (and
+  // may be refused) rather than used.
+  if (destination_.empty() || destinationLetter_ != typedLetter())
+    if (!workOutDestination()) return;
   setButtonsEnabled(false);
   const std::filesystem::path folder(destination_);
   for (const backup::DataFile& f : backup::kDataFiles) {

@@ -59,7 +59,11 @@ class Win_BackupData : public Window {
   void onClosing() override;
 
  private:
-  void workOutDestination();
+  // The destination from the letter typed; false when refused (the focus
+  // is then back on the entry).
+  bool workOutDestination();
+  // The one character of the entry, or 0.
+  char typedLetter() const;
   void showDestination();
   void runBackup();
   void setProgress(int value);
@@ -74,6 +78,7 @@ class Win_BackupData : public Window {
   QPushButton* close_;
 
   std::string destination_;
+  char destinationLetter_ = '\0';  // the letter destination_ was worked out from
   std::string lastError_;
   bool driveCWarned_ = false;
   bool backedUp_ = false;

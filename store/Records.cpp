@@ -331,9 +331,14 @@ struct Codec {
       std::visit([&](auto m) { bindColumn(r.*m, Fields[i], s, first + static_cast<int>(i)); },
                  Members[i]);
   }
+  static void readField(void* record, int index, sqlite3_stmt* s, int column) {
+    R& r = *static_cast<R*>(record);
+    std::visit([&](auto m) { readColumn(r.*m, s, column); }, Members[index]);
+  }
   static TableDef make(const char* name, const char* file, const char* prefix,
                        std::span<const KeyDef> keys, int recordKey) {
-    return TableDef{name, file, prefix, Fields, keys, recordKey, &get, &set, &readRow, &bindRow};
+    return TableDef{name, file, prefix,   Fields,   keys,      recordKey,
+                    &get, &set, &readRow, &bindRow, &readField};
   }
 };
 

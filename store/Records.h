@@ -61,6 +61,8 @@ struct TableDef {
   // and trimmed; the record must outlive the statement's next step.
   void (*readRow)(void* record, sqlite3_stmt* statement, int first);
   void (*bindRow)(const void* record, sqlite3_stmt* statement, int first);
+  // The one field at 0-based `index`, read from result column `column`.
+  void (*readField)(void* record, int index, sqlite3_stmt* statement, int column);
 };
 
 struct BrewRecord {

@@ -11,12 +11,23 @@
 //  * a unique key is a unique partial index, so empty values never clash;
 //  * a duplicates key indexes (component, record number): the record number
 //    orders equal values and makes every position in the key exact, so a
-//    page can continue after any record without counting offsets;
+//    page can continue after any record without counting offsets.  It does
+//    so in two steps, the rest of the record's own group (component equal,
+//    record number beyond) and then the groups beyond: each is one seek in
+//    the index, so a page costs the same however large the group is;
 //  * a descending key is the same index read backwards.
 //
 // Files are rollback-journal databases (journal_mode=DELETE,
-// synchronous=FULL): after each commit the .TPS is complete on its own, and a
-// commit that was acknowledged survives a crash.  Every write is one short
+// synchronous=EXTRA): after each commit the .TPS is complete on its own, with
+// no file beside it, and a commit that was acknowledged survives a killed
+// program and a power cut alike.  FULL would sync the file and the journal
+// but not the folder once the journal is deleted, so after a power cut the
+// journal could come back and roll the last commit away; EXTRA syncs the
+// folder too.  Damage found inside a file (SQLite's "malformed") makes it a
+// file error like one that cannot be opened: shown once, fatal, and nothing
+// more is written to that file; before the first write of a run the file is
+// checked whole (quick_check), so no record is added to a file already
+// damaged.  Every write is one short
 // IMMEDIATE transaction; reads finish their statement before returning so no
 // lock is left for another process to wait on.  Connections are opened
 // without SQLite's own mutex (it would be taken for every column read); each
@@ -26,6 +37,7 @@
 #include <array>
 #include <atomic>
 #include <cassert>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -33,6 +45,12 @@
 #include <map>
 #include <mutex>
 #include <random>
+#include <set>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 #include "store/StoreMessages.h"
 #include "store/Tables.h"
@@ -48,6 +66,47 @@ constexpr int kApplicationId = 0x564D524B;
 constexpr int kSchemaVersion = 2;
 
 std::atomic<int> busyTimeoutMs{5000};
+
+// What the user reads after "Error: " when a file is damaged inside.
+constexpr const char* kDamagedText =
+    "the file is damaged inside and was left untouched; restore it from your last backup (see "
+    "the help on Backup Data Files)";
+
+// A result code that says the file itself is not sound.
+bool isDamage(int rc) {
+  return (rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB;
+}
+
+// A new file that a killed program left half made ("BREWSV3.TPS.new-..."
+// and its journal) is older than this when it is cleared away; a younger one
+// may be another program's file being made right now.
+constexpr auto kLeftoverAge = std::chrono::seconds(10);
+
+// Files found damaged in this run, by path: a damaged file is reported once,
+// and opening it again is refused without a second message.
+std::mutex damagedMutex;
+std::set<std::string>& damagedPaths() {
+  static std::set<std::string> paths;
+  return paths;
+}
+bool knownDamaged(const std::string& path) {
+  std::lock_guard lock(damagedMutex);
+  return damagedPaths().count(path) > 0;
+}
+
+// Makes the folder's own entries (a file linked in, a journal deleted) as
+// durable as the files' contents.
+void syncFolder(const fs::path& folder) {
+#ifndef _WIN32
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd >= 0) {
+    ::fsync(fd);
+    ::close(fd);
+  }
+#else
+  (void)folder;
+#endif
+}
 
 std::string quoted(std::string_view name) {
   std::string q = "\"";
@@ -315,6 +374,19 @@ class TableFile {
   std::recursive_mutex& mutex() { return mutex_; }
   sqlite3* db() { return db_; }
   const TableDef& def() const { return def_; }
+  const fs::path& path() const { return path_; }
+
+  // Steps a statement, noting damage in the file from its result.
+  int step(sqlite3_stmt* s) {
+    int rc = sqlite3_step(s);
+    if (isDamage(rc)) damaged_ = true;
+    return rc;
+  }
+  bool damaged() const { return damaged_; }
+  // Before the first write of this run: the whole file read through once
+  // (quick_check), so that nothing is added to a file already damaged.
+  // "" when sound, else the error text; the result is kept.
+  std::string checkBeforeWriting();
 
   struct Entry {
     sqlite3_stmt* statement;
@@ -368,7 +440,9 @@ class TableFile {
   // Runs a statement without results; "" or the error text.
   std::string exec(const std::string& sql) {
     char* err = nullptr;
-    if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &err) == SQLITE_OK) return "";
+    const int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &err);
+    if (isDamage(rc)) damaged_ = true;
+    if (rc == SQLITE_OK) return "";
     std::string e = err ? err : sqlite3_errmsg(db_);
     sqlite3_free(err);
     return e;
@@ -377,6 +451,7 @@ class TableFile {
  private:
   std::string create();
   std::string openExisting();
+  void removeLeftovers();
   std::string checkSchema();
 
   const TableDef& def_;
@@ -384,10 +459,35 @@ class TableFile {
   sqlite3* db_ = nullptr;
   std::recursive_mutex mutex_;
   std::map<std::string, Entry> cache_;
+  bool damaged_ = false;
+  bool checked_ = false;
 };
 
+std::string TableFile::checkBeforeWriting() {
+  if (damaged_) return kDamagedText;
+  if (checked_) return "";
+  sqlite3_stmt* s = nullptr;
+  int rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check(1)", -1, &s, nullptr);
+  std::string result;
+  if (rc == SQLITE_OK) {
+    rc = sqlite3_step(s);
+    if (rc == SQLITE_ROW && sqlite3_column_text(s, 0))
+      result = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+  }
+  sqlite3_finalize(s);
+  if (isDamage(rc) || (rc == SQLITE_ROW && result != "ok")) {
+    damaged_ = true;
+    return kDamagedText;
+  }
+  if (rc != SQLITE_ROW) return sqlite3_errmsg(db_);  // busy, out of memory: try again later
+  checked_ = true;
+  return "";
+}
+
 std::string TableFile::open() {
+  if (knownDamaged(path_.string())) return kDamagedText;
   std::error_code ec;
+  removeLeftovers();
   fs::file_status st = fs::status(path_, ec);
   if (!fs::exists(st)) {
     std::string e = create();
@@ -408,6 +508,26 @@ std::string TableFile::open() {
   std::string e = checkHeader(path_, size);
   if (!e.empty() && !(hotJournal && e.rfind("the file is damaged", 0) == 0)) return e;
   return openExisting();
+}
+
+// A program killed while it made this table's file leaves the half-made file
+// (and its journal) under the temporary name; they hold nothing of the
+// user's and are removed here.  Only names of exactly that form are touched.
+void TableFile::removeLeftovers() {
+  const std::string stem = path_.filename().string() + ".new-";
+  std::error_code ec;
+  const auto now = fs::file_time_type::clock::now();
+  std::vector<fs::path> old;
+  for (fs::directory_iterator it(path_.parent_path(), ec), end; !ec && it != end;
+       it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() <= stem.size() || name.compare(0, stem.size(), stem) != 0) continue;
+    std::error_code tec;
+    if (!it->is_regular_file(tec)) continue;
+    const auto changed = fs::last_write_time(it->path(), tec);
+    if (!tec && now - changed > kLeftoverAge) old.push_back(it->path());
+  }
+  for (const fs::path& p : old) fs::remove(p, ec);
 }
 
 // A new file is built under a temporary name and linked into place only when
@@ -448,6 +568,8 @@ std::string TableFile::create() {
       fs::rename(tmp, path_, ec);
       if (ec) error = "the file could not be created (" + ec.message() + ")";
     }
+    // The new name must survive a power cut before records go into it.
+    if (error.empty()) syncFolder(path_.parent_path());
   }
   fs::remove(tmp, ec);
   fs::path tmpJournal = tmp;
@@ -464,7 +586,7 @@ std::string TableFile::openExisting() {
   sqlite3_busy_timeout(db_, busyTimeoutMs);
   if (sqlite3_db_readonly(db_, "main") == 1) return "the file is read-only";
   std::string e = checkSchema();
-  if (!e.empty()) return e;
+  if (!e.empty()) return isDamage(sqlite3_errcode(db_)) ? kDamagedText : e;
   // A browse list through a kit, score or cost key visits records spread
   // over the whole file; 16 MB of page cache keeps the pages of recent
   // screens at hand instead of reading them from the file again.
@@ -610,7 +732,13 @@ const TableDef* relatedTable(const TableDef& def) {
 // numbers read inside it cannot be taken by anyone else before the commit.
 class Transaction {
  public:
-  explicit Transaction(TableFile& f) : f_(f) { error_ = f.exec("BEGIN IMMEDIATE"); }
+  explicit Transaction(TableFile& f) : f_(f) {
+    // Nothing is added to a file that is damaged somewhere already.  The
+    // check only reads, so it runs before the write lock is taken and never
+    // keeps another program's writer waiting.
+    error_ = f.checkBeforeWriting();
+    if (error_.empty()) error_ = f.exec("BEGIN IMMEDIATE");
+  }
   ~Transaction() {
     if (error_.empty() && !done_) f_.exec("ROLLBACK");
   }
@@ -685,7 +813,15 @@ Status TableHandle::open() {
   }
   if (!file) {
     error_ = error;
-    storeMessages().show(fileAccessMessage(failed->name, error, true));
+    bool show = true;
+    if (error == kDamagedText) {
+      // A damaged file is told about once in a run, however often opened.
+      std::error_code ec;
+      const std::string path = (fs::current_path(ec) / failed->fileName).string();
+      std::lock_guard lock(damagedMutex);
+      show = damagedPaths().insert(path).second;
+    }
+    if (show) storeMessages().show(fileAccessMessage(failed->name, error, true));
     return Status::FileError;
   }
   file_ = std::move(file);
@@ -704,8 +840,47 @@ void TableHandle::close() {
   }
 }
 
+bool TableHandle::isDamaged() const {
+  return file_ && (file_->damaged() || (related_ && related_->damaged()));
+}
+
+// The file has turned out to be damaged: remembered for the run, told to the
+// user once (as a file that cannot be opened, which ends the program), and
+// a FileError for the caller.
+Status TableHandle::damaged(const std::string& detail) {
+  error_ = kDamagedText;
+  bool first = false;
+  {
+    std::lock_guard lock(damagedMutex);
+    first = damagedPaths().insert(file_->path().string()).second;
+  }
+  (void)detail;  // the driver's own words ("malformed") would only confuse
+  if (first) storeMessages().show(fileAccessMessage(def_.name, kDamagedText, true));
+  return Status::FileError;
+}
+
+// Whether this owner may write now; the file lock of the caller is held.
+Status TableHandle::writable() {
+  std::string e = file_->checkBeforeWriting();
+  if (e.empty()) return Status::Ok;
+  if (file_->damaged()) return damaged(e);
+  error_ = e;
+  return Status::FileError;
+}
+
+void readFields(const TableDef& def, void* record, sqlite3_stmt* statement,
+                const std::vector<int>& fields) {
+  if (fields.empty()) {
+    def.readRow(record, statement, 0);
+    return;
+  }
+  for (std::size_t i = 0; i < fields.size(); ++i)
+    def.readField(record, fields[i] - 1, statement, static_cast<int>(i));
+}
+
 Status TableHandle::read(const View& view, From from, const void* anchor, const FieldValue* value,
                          int limit, const std::function<bool(sqlite3_stmt*)>& row) {
+  steps_ = 0;
   if (!file_) return Status::NotOpen;
   if (view.key < 0 || view.key >= static_cast<int>(def_.keys.size()) ||
       ((from == From::After || from == From::Before) && !anchor) ||
@@ -713,56 +888,95 @@ Status TableHandle::read(const View& view, From from, const void* anchor, const 
     error_ = "unknown key or position";
     return Status::Refused;
   }
+  std::string columns;
+  if (view.fields.empty()) {
+    columns = columnList(def_);
+  } else {
+    for (int f : view.fields) {
+      const FieldDef* fd = fieldByNumber(def_.fields, f);
+      if (!fd) {
+        error_ = "unknown field to read";
+        return Status::Refused;
+      }
+      columns += (columns.empty() ? "" : ",") + quoted(fd->column);
+    }
+  }
   const KeyDef& key = def_.keys[view.key];
   const FieldDef& kf = keyField(def_, view.key);
   const FieldDef& tie = recordField(def_);
   const bool forward = from == From::Start || from == From::After || from == From::AtOrAfter;
   const bool ascending = forward != key.descending;
   const char* dir = ascending ? "" : " DESC";
+  const char* op = ascending ? " > " : " < ";
 
   // The key's own index is named so that SQLite never prefers another index
   // and a sort of everything that passes the filter.
-  std::string sql = "SELECT " + columnList(def_) + " FROM " + quoted(def_.name) +
-                    (isRowKey(def_, view.key) ? "" : " INDEXED BY " + quoted(key.name)) +
-                    " WHERE " + emptyCondition(kf);
-  if (from == From::After || from == From::Before) {
-    const char* op = ascending ? " > " : " < ";
-    if (key.unique)
-      sql += " AND " + quoted(kf.column) + op + "?1";
-    else
-      sql += " AND (" + quoted(kf.column) + "," + quoted(tie.column) + ")" + op + "(?1,?2)";
-  } else if (from == From::AtOrAfter) {
-    sql += " AND " + quoted(kf.column) + (ascending ? " >= " : " <= ") + "?1";
-  }
-  if (!filterSql(def_, view.filter, 3, sql)) {
+  const std::string head = "SELECT " + columns + " FROM " + quoted(def_.name) +
+                           (isRowKey(def_, view.key) ? "" : " INDEXED BY " + quoted(key.name)) +
+                           " WHERE " + emptyCondition(kf);
+  std::string filter;
+  if (!filterSql(def_, view.filter, 3, filter)) {
     error_ = "unknown field in filter";
     return Status::Refused;
   }
-  sql += " ORDER BY " + quoted(kf.column) + dir;
-  if (!key.unique) sql += "," + quoted(tie.column) + dir;
-  if (limit > 0) sql += " LIMIT " + std::to_string(limit);
+  const std::string order =
+      " ORDER BY " + quoted(kf.column) + dir + (key.unique ? "" : "," + quoted(tie.column) + dir);
+
+  // One or two statements: continuing within a group of equal key values
+  // first (a seek on value and record number), then the groups beyond.
+  struct Part {
+    std::string sql;
+    bool bindTie;
+  };
+  std::vector<Part> parts;
+  if ((from == From::After || from == From::Before) && !key.unique) {
+    parts.push_back({head + " AND " + quoted(kf.column) + " = ?1 AND " + quoted(tie.column) + op +
+                         "?2" + filter + " ORDER BY " + quoted(tie.column) + dir,
+                     true});
+    parts.push_back({head + " AND " + quoted(kf.column) + op + "?1" + filter + order, false});
+  } else if (from == From::After || from == From::Before) {
+    parts.push_back({head + " AND " + quoted(kf.column) + op + "?1" + filter + order, false});
+  } else if (from == From::AtOrAfter) {
+    parts.push_back(
+        {head + " AND " + quoted(kf.column) + (ascending ? " >= " : " <= ") + "?1" + filter + order,
+         false});
+  } else {
+    parts.push_back({head + filter + order, false});
+  }
 
   std::lock_guard lock(file_->mutex());
-  TableFile::Statement st(*file_, sql);
-  if (!st.ok()) {
-    error_ = st.error();
-    return Status::FileError;
-  }
-  sqlite3_stmt* s = st.get();
-  if (anchor) {
-    bindValue(s, 1, kf, def_.get(anchor, kf.number - 1));
-    if (!key.unique) bindValue(s, 2, tie, def_.get(anchor, tie.number - 1));
-  } else if (value) {
-    bindValue(s, 1, kf, *value);
-  }
-  bindFilter(s, def_, view.filter, 3);
-  int rc;
-  while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
-    if (!row(s)) return Status::Ok;
-  }
-  if (rc != SQLITE_DONE) {
-    error_ = sqlite3_errmsg(file_->db());
-    return Status::FileError;
+  if (file_->damaged()) return damaged("");
+  int left = limit;
+  for (const Part& part : parts) {
+    const std::string sql = limit > 0 ? part.sql + " LIMIT " + std::to_string(left) : part.sql;
+    TableFile::Statement st(*file_, sql);
+    if (!st.ok()) {
+      error_ = st.error();
+      if (isDamage(sqlite3_errcode(file_->db()))) return damaged(error_);
+      return Status::FileError;
+    }
+    sqlite3_stmt* s = st.get();
+    sqlite3_stmt_status(s, SQLITE_STMTSTATUS_VM_STEP, 1);
+    if (anchor) {
+      bindValue(s, 1, kf, def_.get(anchor, kf.number - 1));
+      if (part.bindTie) bindValue(s, 2, tie, def_.get(anchor, tie.number - 1));
+    } else if (value) {
+      bindValue(s, 1, kf, *value);
+    }
+    bindFilter(s, def_, view.filter, 3);
+    int rc;
+    bool stop = false;
+    while (!stop && (rc = file_->step(s)) == SQLITE_ROW) {
+      --left;
+      stop = !row(s) || (limit > 0 && left <= 0);
+    }
+    steps_ += sqlite3_stmt_status(s, SQLITE_STMTSTATUS_VM_STEP, 0);
+    if (stop) return Status::Ok;
+    if (rc != SQLITE_DONE) {
+      error_ = sqlite3_errmsg(file_->db());
+      if (isDamage(rc)) return damaged(error_);
+      return Status::FileError;
+    }
   }
   return Status::Ok;
 }
@@ -775,16 +989,19 @@ Status TableHandle::count(int key, const Filter& filter, std::int64_t& result) {
   if (key >= 0) sql += " AND " + emptyCondition(keyField(def_, key));
   if (!filterSql(def_, filter, 1, sql)) return Status::Refused;
   std::lock_guard lock(file_->mutex());
+  if (file_->damaged()) return damaged("");
   TableFile::Statement st(*file_, sql);
   if (!st.ok()) {
     error_ = st.error();
+    if (isDamage(sqlite3_errcode(file_->db()))) return damaged(error_);
     return Status::FileError;
   }
   sqlite3_stmt* s = st.get();
   bindFilter(s, def_, filter, 1);
-  int rc = sqlite3_step(s);
+  int rc = file_->step(s);
   if (rc != SQLITE_ROW) {
     error_ = sqlite3_errmsg(file_->db());
+    if (isDamage(rc)) return damaged(error_);
     return Status::FileError;
   }
   result = sqlite3_column_int64(s, 0);
@@ -803,19 +1020,22 @@ Status TableHandle::fetch(int key, const FieldValue& value,
   std::string sql = "SELECT " + columnList(def_) + " FROM " + quoted(def_.name) + " WHERE " +
                     emptyCondition(kf) + " AND " + quoted(kf.column) + " = ?1";
   std::lock_guard lock(file_->mutex());
+  if (file_->damaged()) return damaged("");
   TableFile::Statement st(*file_, sql);
   if (!st.ok()) {
     error_ = st.error();
+    if (isDamage(sqlite3_errcode(file_->db()))) return damaged(error_);
     return Status::FileError;
   }
   bindValue(st.get(), 1, kf, value);
-  int rc = sqlite3_step(st.get());
+  int rc = file_->step(st.get());
   if (rc == SQLITE_ROW) {
     row(st.get());
     return Status::Ok;
   }
   if (rc == SQLITE_DONE) return Status::NotFound;
   error_ = sqlite3_errmsg(file_->db());
+  if (isDamage(rc)) return damaged(error_);
   return Status::FileError;
 }
 
@@ -843,7 +1063,7 @@ Attempt findClash(TableFile& f, const void* record, bool skipRecordKey, bool exc
     if (!st.ok()) return {Status::FileError, st.error(), static_cast<int>(k)};
     bindValue(st.get(), 1, kf, v);
     if (excludeSelf) bindValue(st.get(), 2, rf, def.get(record, rf.number - 1));
-    int rc = sqlite3_step(st.get());
+    int rc = f.step(st.get());
     if (rc == SQLITE_ROW) return {Status::DuplicateKey, "", static_cast<int>(k)};
     if (rc != SQLITE_DONE) return failure(f, sqlite3_errmsg(f.db()), static_cast<int>(k));
   }
@@ -858,7 +1078,7 @@ Attempt takeNumber(TableFile& f, void* record, int k) {
                     emptyCondition(kf);
   TableFile::Statement st(f, sql);
   if (!st.ok()) return {Status::FileError, st.error(), k};
-  int rc = sqlite3_step(st.get());
+  int rc = f.step(st.get());
   if (rc != SQLITE_ROW) return failure(f, sqlite3_errmsg(f.db()), k);
   double high =
       sqlite3_column_type(st.get(), 0) == SQLITE_NULL ? 0 : sqlite3_column_double(st.get(), 0);
@@ -881,7 +1101,7 @@ Attempt insertRow(TableFile& f, const void* record) {
   TableFile::Statement st(f, sql);
   if (!st.ok()) return {Status::FileError, st.error()};
   def.bindRow(record, st.get(), 1);
-  int rc = sqlite3_step(st.get());
+  int rc = f.step(st.get());
   if (rc == SQLITE_DONE) return {};
   if (rc == SQLITE_CONSTRAINT_UNIQUE || rc == SQLITE_CONSTRAINT_PRIMARYKEY)
     return {Status::DuplicateKey, sqlite3_errmsg(f.db())};
@@ -898,6 +1118,7 @@ Status TableHandle::prime(void* record) {
     for (int attempt = 0; attempt < 3; ++attempt) {
       Transaction tx(*file_);
       if (!tx.ok()) {
+        if (file_->damaged()) return damaged(tx.error());
         last = failure(*file_, tx.error());
         continue;
       }
@@ -920,6 +1141,7 @@ Status TableHandle::prime(void* record) {
         }
         a = failure(*file_, e);
       }
+      if (file_->damaged()) return damaged(a.error);
       if (a.status == Status::FileError && !a.busy) {
         // Not a matter of numbers: trying again would fail the same way.
         error_ = a.error;
@@ -968,6 +1190,7 @@ Status TableHandle::insertAll(std::size_t n, const std::function<void*(std::size
     }
     a = {Status::FileError, e};
   }
+  if (file_->damaged()) return damaged(a.error);
   error_ = a.error;
   if (a.status == Status::DuplicateKey) {
     storeMessages().show(duplicateKeyMessage(clashingKey(def_, a)));
@@ -1002,7 +1225,7 @@ Status TableHandle::update(const void* record) {
         } else {
           def_.bindRow(record, st.get(), 1);
           bindValue(st.get(), where, rf, def_.get(record, rf.number - 1));
-          int rc = sqlite3_step(st.get());
+          int rc = file_->step(st.get());
           if (rc == SQLITE_CONSTRAINT_UNIQUE || rc == SQLITE_CONSTRAINT_PRIMARYKEY)
             a = {Status::DuplicateKey, sqlite3_errmsg(file_->db())};
           else if (rc != SQLITE_DONE)
@@ -1020,6 +1243,7 @@ Status TableHandle::update(const void* record) {
         a = {Status::FileError, e};
       }
     }
+    if (file_->damaged()) return damaged(a.error);
     error_ = a.error;
     if (a.status == Status::DuplicateKey) {
       storeMessages().show(duplicateKeyMessage(clashingKey(def_, a)));
@@ -1043,7 +1267,7 @@ Attempt deleteRow(TableFile& f, const void* record) {
     TableFile::Statement st(f, sql);
     if (!st.ok()) return {Status::FileError, st.error()};
     bindValue(st.get(), 1, rf, def.get(record, rf.number - 1));
-    if (sqlite3_step(st.get()) != SQLITE_DONE) return {Status::FileError, sqlite3_errmsg(f.db())};
+    if (f.step(st.get()) != SQLITE_DONE) return {Status::FileError, sqlite3_errmsg(f.db())};
     if (sqlite3_changes(f.db()) == 0) return {Status::NotFound, "the record no longer exists"};
   }
   std::string e = tx.commit();
@@ -1058,6 +1282,7 @@ Status TableHandle::remove(const void* record) {
   std::lock_guard lock(file_->mutex());
   for (;;) {
     Attempt a = deleteRow(*file_, record);
+    if (file_->damaged()) return damaged(a.error);
     error_ = a.error;
     if (a.status != Status::FileError) return a.status;
     if (storeMessages().show(recordDeleteMessage()) != 1) return Status::FileError;
@@ -1068,6 +1293,7 @@ Status TableHandle::cancelInsert(const void* record) {
   if (!file_) return Status::NotOpen;
   std::lock_guard lock(file_->mutex());
   Attempt a = deleteRow(*file_, record);
+  if (file_->damaged()) return damaged(a.error);
   error_ = a.error;
   return a.status;
 }

@@ -76,12 +76,26 @@ using Filter = std::vector<Condition>;
 // "ALE:StockOnHand=1": the brew's stock text read as a number equals 1.
 Condition inStockFilter();
 
-// A key of the table (index into TableDef::keys, in key order) and a filter.
+// A key of the table (index into TableDef::keys, in key order), a filter,
+// and the fields to read: with `fields` empty every record is read whole;
+// otherwise only the fields numbered there are read and the others are left
+// as they were in the record read into (a list page reads what it shows,
+// never the notes).  Paging needs the key's field and the record number in
+// the records it continues from, so a page of only some fields should name
+// them too.
 struct View {
-  View(int k = 0, Filter f = {}) : key(k), filter(std::move(f)) {}  // NOLINT: {key} reads well
+  View(int k = 0, Filter f = {}, std::vector<int> only = {})  // NOLINT: {key} reads well
+      : key(k), filter(std::move(f)), fields(std::move(only)) {}
   int key;
   Filter filter;
+  std::vector<int> fields;
 };
+
+// Reads into `record` (a struct of `def`'s layout) the result row of a read
+// of `fields` (empty: every field); for the row callbacks of
+// TableHandle::read.
+void readFields(const TableDef& def, void* record, sqlite3_stmt* statement,
+                const std::vector<int>& fields);
 
 // How long a writer waits for another process holding the file, in
 // milliseconds (default 5000).  Applies to files opened afterwards.
@@ -142,6 +156,14 @@ class TableHandle {
   int openCount() const { return opens_; }
   // The driver's text for the last failure of this handle.
   const std::string& errorText() const { return error_; }
+  // The file turned out to be damaged inside.  The store has then shown its
+  // "File Access Error" (once for the file), refuses every further write to
+  // it and answers every read with FileError.
+  bool isDamaged() const;
+  // What the last read cost SQLite in steps of its virtual machine: a
+  // measure of the rows and index entries visited that does not depend on
+  // the speed of the machine (tests and benchmarks compare it).
+  std::int64_t lastReadSteps() const { return steps_; }
 
   enum class From { Start, End, After, Before, AtOrAfter };
   // Reads up to `limit` records of `view` (limit <= 0: no limit) starting
@@ -149,8 +171,11 @@ class TableHandle {
   // record; its key value and record number give the position), or AtOrAfter
   // `value` of the key's component.  Start, After and AtOrAfter go forward
   // in key order, End and Before backward.  `row` receives each record's
-  // statement and returns false to stop.  Returns Ok (also for no rows),
-  // NotOpen, Refused or FileError.
+  // statement (its columns: view.fields, see readFields) and returns false
+  // to stop.  Continuing After or Before a record costs the same however
+  // many records share its key value.  Returns Ok (also for no rows),
+  // NotOpen, Refused or FileError; damage found in the file is shown once
+  // (fatal "File Access Error") and gives FileError.
   Status read(const View& view, From from, const void* anchor, const FieldValue* value, int limit,
               const std::function<bool(sqlite3_stmt*)>& row);
   // Number of records of `view`'s key passing its filter; with key -1 the
@@ -174,6 +199,10 @@ class TableHandle {
   std::shared_ptr<TableFile> file_;
   std::shared_ptr<TableFile> related_;
   std::string error_;
+  std::int64_t steps_ = 0;
+
+  Status damaged(const std::string& detail);
+  Status writable();
 };
 
 template <class R>
@@ -187,6 +216,8 @@ class Table {
   bool isOpen() const { return handle_.isOpen(); }
   int openCount() const { return handle_.openCount(); }
   const std::string& errorText() const { return handle_.errorText(); }
+  bool isDamaged() const { return handle_.isDamaged(); }
+  std::int64_t lastReadSteps() const { return handle_.lastReadSteps(); }
 
   // Single records in key order; NotFound at the end of the key.
   Status first(const View& v, R& out) { return one(v, From::Start, nullptr, nullptr, out); }
@@ -226,7 +257,7 @@ class Table {
   Status scan(const View& v, const std::function<bool(const R&)>& each) {
     R r;
     return handle_.read(v, From::Start, nullptr, nullptr, 0, [&](sqlite3_stmt* s) {
-      definition().readRow(&r, s, 0);
+      readFields(definition(), &r, s, v.fields);
       return each(r);
     });
   }
@@ -276,7 +307,7 @@ class Table {
   Status one(const View& v, From from, const R* anchor, const FieldValue* value, R& out) {
     bool found = false;
     Status s = handle_.read(v, from, anchor, value, 1, [&](sqlite3_stmt* st) {
-      definition().readRow(&out, st, 0);
+      readFields(definition(), &out, st, v.fields);
       found = true;
       return false;
     });
@@ -287,7 +318,7 @@ class Table {
     std::vector<R> rows;
     rows.reserve(n > 0 ? n : 0);
     Status s = handle_.read(v, from, anchor, value, n, [&](sqlite3_stmt* st) {
-      definition().readRow(&rows.emplace_back(), st, 0);
+      readFields(definition(), &rows.emplace_back(), st, v.fields);
       return true;
     });
     if (s != Status::Ok) return s;

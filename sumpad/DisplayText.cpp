@@ -71,6 +71,35 @@ std::string formatDisplay(double value) {
   return text.substr(0, kDisplayWidth);
 }
 
+namespace {
+
+// The power of ten of the first significant digit of a plain decimal number
+// ("123" 2, "0.05" -2, "1e-400" -400), saturated far beyond the double range;
+// 0 when the number has no significant digit.
+long decimalExponent(std::string_view text) {
+  const std::size_t ePos = text.find_first_of("eE");
+  const std::string_view mantissa = text.substr(0, ePos);
+  long exponent = 0;
+  if (ePos != std::string_view::npos) {
+    std::string_view e = text.substr(ePos + 1);
+    bool negative = false;
+    if (!e.empty() && (e.front() == '+' || e.front() == '-')) {
+      negative = e.front() == '-';
+      e.remove_prefix(1);
+    }
+    for (char c : e) exponent = std::min(exponent * 10 + (c - '0'), 100000L);
+    if (negative) exponent = -exponent;
+  }
+  const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+  const std::size_t first = mantissa.find_first_of("123456789");
+  if (first == std::string_view::npos) return 0;
+  const long place =
+      first < point ? static_cast<long>(point - first) - 1 : -static_cast<long>(first - point);
+  return exponent + place;
+}
+
+}  // namespace
+
 double parseDisplayText(std::string_view text) {
   const auto blank = [](char c) { return c == ' ' || c == '\t'; };
   while (!text.empty() && blank(text.front())) text.remove_prefix(1);
@@ -96,11 +125,10 @@ double parseDisplayText(std::string_view text) {
   const auto res = std::from_chars(text.data(), text.data() + text.size(), value);
   if (res.ptr != text.data() + text.size()) return 0.0;
   if (res.ec == std::errc::result_out_of_range) {
-    // A number this far out needs an exponent; its sign says which way.
-    const std::size_t ePos = text.find_first_of("eE");
-    const bool tiny =
-        ePos != std::string_view::npos && ePos + 1 < text.size() && text[ePos + 1] == '-';
-    value = tiny ? 0.0 : HUGE_VAL;
+    // Too small for a double reads as 0, the nearest value it has; too
+    // large as an infinity.  "0.000...1" is as tiny as "1e-400", so the
+    // decimal exponent decides, not the presence of an exponent.
+    value = decimalExponent(text) < 0 ? 0.0 : HUGE_VAL;
   } else if (res.ec != std::errc()) {
     return 0.0;
   }

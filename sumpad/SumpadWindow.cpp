@@ -139,6 +139,7 @@ SumpadWindow::SumpadWindow(QWidget* parent) : QWidget(parent) {
   connect(display_, &QLineEdit::editingFinished, this, [this] {
     if (typedChange_) commitTypedText();
   });
+  display_->installEventFilter(this);
 
   for (const ButtonSpec& button : buttonSpecs()) {
     auto* b = new QPushButton(QString::fromUtf8(button.caption), this);
@@ -202,9 +203,44 @@ void SumpadWindow::refresh() {
   display_->setCursorPosition(0);
 }
 
+bool SumpadWindow::eventFilter(QObject* watched, QEvent* event) {
+  // In the display the keypad's digits and point are typed as text, but its
+  // operators and Enter are the calculator's keys: "12.5*2" typed there
+  // would otherwise read as no number at all.
+  if (watched == display_ &&
+      (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    QPushButton* target = nullptr;
+    const bool keypad = key->modifiers() == Qt::KeypadModifier;
+    const bool plain = key->modifiers() == Qt::NoModifier;
+    switch (key->key()) {
+      case Qt::Key_Plus:
+      case Qt::Key_Minus:
+      case Qt::Key_Asterisk:
+      case Qt::Key_Slash:
+        if (keypad) target = keypadKeys_[static_cast<Qt::Key>(key->key())];
+        break;
+      case Qt::Key_Enter:
+      case Qt::Key_Return:
+        if (keypad || plain) target = button(Key::Equals);
+        break;
+      default:
+        break;
+    }
+    if (target) {
+      // Claimed before the shortcut map sees it, then pressed once.
+      event->accept();
+      if (event->type() == QEvent::KeyPress) target->click();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
 void SumpadWindow::keyPressEvent(QKeyEvent* event) {
-  // Reached when the focused key button passes the key on; the display keeps
-  // keypad keys for itself while it has the focus, as text typed into it.
+  // Reached when the focused key button passes the key on; in the display
+  // the keypad's digits and point are text (the event filter above takes its
+  // operators and Enter).
   if (event->modifiers() == Qt::KeypadModifier) {
     auto it = keypadKeys_.find(static_cast<Qt::Key>(event->key()));
     if (it != keypadKeys_.end()) {

@@ -28,6 +28,7 @@ class SumpadWindow : public QWidget {
   double unitHeight() const { return unitY_; }
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;

@@ -279,6 +279,7 @@ BrowseList::~BrowseList() {
 
 void BrowseList::setSource(std::unique_ptr<PageSource> source) {
   source_ = std::move(source);
+  pushListFields();
   model_->reset();
   updateButtons();
 }
@@ -295,8 +296,26 @@ bool BrowseList::setFormat(std::string_view designed, std::vector<int> fields) {
   designed_ = std::string(designed);
   columns_ = std::move(*parsed);
   fields_ = std::move(fields);
+  pushListFields();
   buildColumns();
   return true;
+}
+
+void BrowseList::setExtraListFields(std::vector<int> fields) {
+  extraFields_ = std::move(fields);
+  pushListFields();
+}
+
+// A page reads what the columns show (and what the window said it needs for
+// its own cell texts and colours), never the whole record of every row.
+void BrowseList::pushListFields() {
+  if (!source_) return;
+  std::vector<int> read;
+  for (int f : fields_)
+    if (f > 0) read.push_back(f);
+  if (read.empty()) return;  // no columns bound yet: whole records
+  read.insert(read.end(), extraFields_.begin(), extraFields_.end());
+  source_->setListFields(std::move(read));
 }
 
 void BrowseList::buildColumns() {
@@ -381,7 +400,8 @@ int BrowseList::fittingRows() const {
 }
 
 Status BrowseList::apply(Status s) {
-  if (s != Status::Ok && s != Status::NotFound && source_)
+  // A damaged file has had its one message from the store already.
+  if (s != Status::Ok && s != Status::NotFound && source_ && !source_->failureShown())
     message(fileAccessMessage(source_->definition().name, source_->errorText(), false), this);
   model_->reset();
   syncSelection();

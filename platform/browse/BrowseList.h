@@ -17,8 +17,11 @@
 //  * the current layout as a list format text, and the list-layout store
 //    (restoreLayout / saveLayout) for lists whose widths the user keeps.
 //
-// A read that fails shows the standard "File Access Error" text (not
-// fatal) and leaves the list as it was.
+// A page reads only the fields of the columns (and those named by
+// setExtraListFields); the source gives whole records on demand.  A read
+// that fails shows the standard "File Access Error" text (not fatal) and
+// leaves the list as it was, unless the store has shown it already (a
+// damaged file).
 #pragma once
 
 #include <QColor>
@@ -85,6 +88,11 @@ class BrowseList : public QWidget {
   void restoreLayout(std::string_view procedure);
   void saveLayout(std::string_view procedure) const;
   const std::vector<ListColumn>& columns() const { return columns_; }
+  // Fields that the window's cell texts or colours read besides the
+  // columns'.  A page reads only the columns' fields and these; any other
+  // field of a row is still there through the source's row(), at the cost
+  // of reading that record whole.
+  void setExtraListFields(std::vector<int> fields);
 
   using CellText = std::function<std::optional<std::string>(int row, int column)>;
   using CellStyler = std::function<CellStyle(int row, int column)>;
@@ -148,6 +156,7 @@ class BrowseList : public QWidget {
   void fitPage();
   bool takenOver(ListAction a) const { return actionHandler_ && actionHandler_(a); }
   void buildColumns();
+  void pushListFields();
 
   std::unique_ptr<PageSource> source_;
   std::unique_ptr<BrowseModel> model_;
@@ -156,6 +165,7 @@ class BrowseList : public QWidget {
   std::string designed_;
   std::vector<ListColumn> columns_;
   std::vector<int> fields_;
+  std::vector<int> extraFields_;
   CellText cellText_;
   CellStyler cellStyle_;
   Locator locator_;

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "base/Picture.h"
+#include "platform/EntryPicture.h"
 #include "platform/MessageBox.h"
 #include "platform/browse/FieldText.h"
 #include "platform/browse/StoreMessageBoxes.h"
@@ -40,10 +41,7 @@ void UpdateForm::setTitles(std::string insert, std::string change, std::string v
 }
 
 void UpdateForm::bind(QWidget* control, int field, std::string picture) {
-  if (auto* e = qobject_cast<QLineEdit*>(control)) {
-    const Picture p = Picture::parse(picture);
-    if (p.kind == Picture::Kind::Text && p.width > 0) e->setMaxLength(p.width);
-  }
+  if (auto* e = qobject_cast<QLineEdit*>(control)) setEntryPicture(e, picture);
   bindings_.push_back({control, field, std::move(picture)});
   watch(control);
 }

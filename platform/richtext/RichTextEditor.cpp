@@ -72,11 +72,11 @@ const QTextListFormat::Style bulletStyles[] = {
 
 const QStringList& RichTextEditor::colourNames() {
   static const QStringList names = {
-      QStringLiteral("Black"),  QStringLiteral("Maroon"), QStringLiteral("Green"),
-      QStringLiteral("Olive"),  QStringLiteral("Navy"),   QStringLiteral("Purple"),
-      QStringLiteral("Teal"),   QStringLiteral("Gray"),   QStringLiteral("Silver"),
-      QStringLiteral("Red"),    QStringLiteral("Lime"),   QStringLiteral("Yellow"),
-      QStringLiteral("Blue"),   QStringLiteral("Fuchsia"), QStringLiteral("Aqua"),
+      QStringLiteral("Black"), QStringLiteral("Maroon"),  QStringLiteral("Green"),
+      QStringLiteral("Olive"), QStringLiteral("Navy"),    QStringLiteral("Purple"),
+      QStringLiteral("Teal"),  QStringLiteral("Gray"),    QStringLiteral("Silver"),
+      QStringLiteral("Red"),   QStringLiteral("Lime"),    QStringLiteral("Yellow"),
+      QStringLiteral("Blue"),  QStringLiteral("Fuchsia"), QStringLiteral("Aqua"),
       QStringLiteral("White")};
   return names;
 }
@@ -90,10 +90,12 @@ QColor RichTextEditor::namedColour(const QString& name) {
 }
 
 const QStringList& RichTextEditor::bulletStyleNames() {
-  static const QStringList names = {
-      QStringLiteral("Bullets"),       QStringLiteral("Arabic numbers"),
-      QStringLiteral("Lower letters"), QStringLiteral("Upper letters"),
-      QStringLiteral("Lower Roman numbers"), QStringLiteral("Upper Roman numbers")};
+  static const QStringList names = {QStringLiteral("Bullets"),
+                                    QStringLiteral("Arabic numbers"),
+                                    QStringLiteral("Lower letters"),
+                                    QStringLiteral("Upper letters"),
+                                    QStringLiteral("Lower Roman numbers"),
+                                    QStringLiteral("Upper Roman numbers")};
   return names;
 }
 
@@ -147,9 +149,9 @@ void RichTextEditor::buildToolbar() {
                     QKeySequence key = {}) {
     auto* a = new QAction(richTextIcon(icon), tip, this);
     a->setObjectName(QLatin1String(name));
-    a->setToolTip(key.isEmpty() ? tip : tip + QStringLiteral(" (") +
-                                             key.toString(QKeySequence::NativeText) +
-                                             QStringLiteral(")"));
+    a->setToolTip(key.isEmpty() ? tip
+                                : tip + QStringLiteral(" (") +
+                                      key.toString(QKeySequence::NativeText) + QStringLiteral(")"));
     if (!key.isEmpty()) {
       a->setShortcut(key);
       a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -175,10 +177,14 @@ void RichTextEditor::buildToolbar() {
   top_->addSeparator();
   // Cut, copy, paste and undo keep QTextEdit's own keys; the buttons only
   // show them.
-  connect(add(top_, "cut", tr("Cut"), QStringLiteral("cut")), &QAction::triggered, edit_, &QTextEdit::cut);
-  connect(add(top_, "copy", tr("Copy"), QStringLiteral("copy")), &QAction::triggered, edit_, &QTextEdit::copy);
-  connect(add(top_, "paste", tr("Paste"), QStringLiteral("paste")), &QAction::triggered, edit_, &QTextEdit::paste);
-  connect(add(top_, "undo", tr("Undo"), QStringLiteral("undo")), &QAction::triggered, edit_, &QTextEdit::undo);
+  connect(add(top_, "cut", tr("Cut"), QStringLiteral("cut")), &QAction::triggered, edit_,
+          &QTextEdit::cut);
+  connect(add(top_, "copy", tr("Copy"), QStringLiteral("copy")), &QAction::triggered, edit_,
+          &QTextEdit::copy);
+  connect(add(top_, "paste", tr("Paste"), QStringLiteral("paste")), &QAction::triggered, edit_,
+          &QTextEdit::paste);
+  connect(add(top_, "undo", tr("Undo"), QStringLiteral("undo")), &QAction::triggered, edit_,
+          &QTextEdit::undo);
   connect(add(top_, "redo", tr("Redo"), QStringLiteral("redo"), QKeySequence(Qt::CTRL | Qt::Key_Y)),
           &QAction::triggered, edit_, &QTextEdit::redo);
   action(QStringLiteral("cut"))->setToolTip(tr("Cut (Ctrl+X)"));
@@ -188,8 +194,8 @@ void RichTextEditor::buildToolbar() {
   top_->addSeparator();
   connect(add(top_, "tabs", tr("Tab stops"), QStringLiteral("tabs")), &QAction::triggered, this,
           &RichTextEditor::editTabStops);
-  connect(add(top_, "indents", tr("Paragraph indents"), QStringLiteral("indents")), &QAction::triggered,
-          this, &RichTextEditor::editIndents);
+  connect(add(top_, "indents", tr("Paragraph indents"), QStringLiteral("indents")),
+          &QAction::triggered, this, &RichTextEditor::editIndents);
   top_->addSeparator();
   align_ = new QActionGroup(this);
   const std::pair<const char*, Qt::Alignment> aligns[] = {{"alignLeft", Qt::AlignLeft},
@@ -260,15 +266,16 @@ void RichTextEditor::buildToolbar() {
     mergeFormat(c);
   });
   bottom_->addSeparator();
-  QAction* bold = add(bottom_, "bold", tr("Bold"), QStringLiteral("bold"), QKeySequence(Qt::CTRL | Qt::Key_B));
+  QAction* bold =
+      add(bottom_, "bold", tr("Bold"), QStringLiteral("bold"), QKeySequence(Qt::CTRL | Qt::Key_B));
   bold->setCheckable(true);
   connect(bold, &QAction::triggered, this, [this](bool on) {
     QTextCharFormat c;
     c.setFontWeight(on ? QFont::Bold : QFont::Normal);
     mergeFormat(c);
   });
-  QAction* italic =
-      add(bottom_, "italic", tr("Italic"), QStringLiteral("italic"), QKeySequence(Qt::CTRL | Qt::Key_I));
+  QAction* italic = add(bottom_, "italic", tr("Italic"), QStringLiteral("italic"),
+                        QKeySequence(Qt::CTRL | Qt::Key_I));
   italic->setCheckable(true);
   connect(italic, &QAction::triggered, this, [this](bool on) {
     QTextCharFormat c;
@@ -290,9 +297,8 @@ void RichTextEditor::buildToolbar() {
     names.append(QStringLiteral("Automatic"));
     for (const QString& n : names) {
       QAction* item = menu->addAction(colourSwatch(namedColour(n)), n);
-      connect(item, &QAction::triggered, this, [this, n, highlight] {
-        highlight ? setHighlightColour(n) : setFontColour(n);
-      });
+      connect(item, &QAction::triggered, this,
+              [this, n, highlight] { highlight ? setHighlightColour(n) : setFontColour(n); });
     }
     a->setMenu(menu);
     if (auto* b = qobject_cast<QToolButton*>(bottom_->widgetForAction(a)))
@@ -447,8 +453,9 @@ void RichTextEditor::editTabStops() {
   for (const QTextOption::Tab& t : edit_->textCursor().blockFormat().tabPositions())
     now << QString::number(t.position / PixelsPerCm, 'f', 2);
   field->setText(now.join(QLatin1Char(' ')));
-  field->setToolTip(tr("Positions in centimetres from the left margin, separated by spaces; "
-                       "empty for the standard tabs."));
+  field->setToolTip(
+      tr("Positions in centimetres from the left margin, separated by spaces; "
+         "empty for the standard tabs."));
   form->addRow(tr("&Tab stops (cm):"), field);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
   form->addRow(buttons);
@@ -456,8 +463,8 @@ void RichTextEditor::editTabStops() {
   connect(buttons, &QDialogButtonBox::rejected, &d, &QDialog::reject);
   if (d.exec() != QDialog::Accepted) return;
   QList<double> stops;
-  for (const QString& s : field->text().split(QRegularExpression(QStringLiteral("[\\s;]+")),
-                                              Qt::SkipEmptyParts)) {
+  for (const QString& s :
+       field->text().split(QRegularExpression(QStringLiteral("[\\s;]+")), Qt::SkipEmptyParts)) {
     bool ok = false;
     const double cm = QString(s).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
     if (ok && cm > 0 && cm <= 55) stops << cm * PixelsPerCm;
@@ -490,7 +497,8 @@ void RichTextEditor::editIndents() {
   connect(buttons, &QDialogButtonBox::accepted, &d, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, &d, &QDialog::reject);
   if (d.exec() != QDialog::Accepted) return;
-  setIndents(left->value() * PixelsPerCm, right->value() * PixelsPerCm, first->value() * PixelsPerCm);
+  setIndents(left->value() * PixelsPerCm, right->value() * PixelsPerCm,
+             first->value() * PixelsPerCm);
 }
 
 void RichTextEditor::showFind(bool replace) {
@@ -498,7 +506,8 @@ void RichTextEditor::showFind(bool replace) {
   find_->showFor(replace && !edit_->isReadOnly());
 }
 
-void RichTextEditor::findNext(const QString& text, bool matchCase, bool wholeWords, bool backwards) {
+void RichTextEditor::findNext(const QString& text, bool matchCase, bool wholeWords,
+                              bool backwards) {
   if (text.isEmpty()) return;
   QTextDocument::FindFlags flags;
   if (matchCase) flags |= QTextDocument::FindCaseSensitively;
@@ -536,7 +545,8 @@ int RichTextEditor::replaceAll(const QString& text, const QString& with, bool ma
     ++count;
   }
   edit.endEditBlock();
-  message("Replace", std::to_string(count) + (count == 1 ? " replacement made." : " replacements made."),
+  message("Replace",
+          std::to_string(count) + (count == 1 ? " replacement made." : " replacements made."),
           MessageIcon::Information, {}, 0, this);
   return count;
 }
@@ -550,7 +560,8 @@ void RichTextEditor::chooseTemplate() {
          "All files (*)"));
   if (path.isEmpty()) return;
   if (!openFile(path))
-    message("Template", "The file " + QFileInfo(path).fileName().toStdString() + " could not be read.",
+    message("Template",
+            "The file " + QFileInfo(path).fileName().toStdString() + " could not be read.",
             MessageIcon::Exclamation, {}, 0, this);
 }
 
@@ -612,9 +623,13 @@ void RichTextEditor::setReadOnly(bool readOnly) {
   updateEnabled();
 }
 
-bool RichTextEditor::isReadOnly() const { return edit_->isReadOnly(); }
+bool RichTextEditor::isReadOnly() const {
+  return edit_->isReadOnly();
+}
 
-void RichTextEditor::setCapacity(int maxStoredChars) { capacity_ = std::max(0, maxStoredChars); }
+void RichTextEditor::setCapacity(int maxStoredChars) {
+  capacity_ = std::max(0, maxStoredChars);
+}
 
 int RichTextEditor::overCapacity() const {
   if (capacity_ <= 0) return 0;
@@ -623,7 +638,9 @@ int RichTextEditor::overCapacity() const {
   return chars > capacity_ ? static_cast<int>(chars - capacity_) : 0;
 }
 
-void RichTextEditor::setToolbarVisible(bool visible) { toolbars_->setVisible(visible); }
+void RichTextEditor::setToolbarVisible(bool visible) {
+  toolbars_->setVisible(visible);
+}
 
 void RichTextEditor::updateEnabled() {
   const bool ro = edit_->isReadOnly();
@@ -633,7 +650,8 @@ void RichTextEditor::updateEnabled() {
     if (n == QLatin1String("find") || n == QLatin1String("copy")) continue;
     a->setEnabled(!ro);
   }
-  for (QWidget* w : std::initializer_list<QWidget*>{bulletStyle_, font_, size_, charset_}) w->setEnabled(!ro);
+  for (QWidget* w : std::initializer_list<QWidget*>{bulletStyle_, font_, size_, charset_})
+    w->setEnabled(!ro);
   action(QStringLiteral("copy"))->setEnabled(edit_->textCursor().hasSelection());
   if (!ro) {
     action(QStringLiteral("cut"))->setEnabled(edit_->textCursor().hasSelection());
@@ -649,9 +667,11 @@ void RichTextEditor::updateToolbar() {
   action(QStringLiteral("italic"))->setChecked(f.fontItalic());
   action(QStringLiteral("underline"))->setChecked(f.fontUnderline());
   const QStringList fams = f.fontFamilies().toStringList();
-  font_->setCurrentFont(QFont(fams.isEmpty() ? edit_->document()->defaultFont().family() : fams.first()));
-  const double pt = f.hasProperty(QTextFormat::FontPointSize) ? f.fontPointSize()
-                                                              : edit_->document()->defaultFont().pointSizeF();
+  font_->setCurrentFont(
+      QFont(fams.isEmpty() ? edit_->document()->defaultFont().family() : fams.first()));
+  const double pt = f.hasProperty(QTextFormat::FontPointSize)
+                        ? f.fontPointSize()
+                        : edit_->document()->defaultFont().pointSizeF();
   size_->setEditText(QString::number(pt));
   const int cs = f.hasProperty(rtf::CharsetProperty) ? f.intProperty(rtf::CharsetProperty) : 0;
   const int ci = charset_->findData(cs);
@@ -666,8 +686,10 @@ void RichTextEditor::updateToolbar() {
   QTextList* list = c.currentList();
   action(QStringLiteral("bullets"))->setChecked(list != nullptr);
   if (list) {
-    const auto it = std::find(std::begin(bulletStyles), std::end(bulletStyles), list->format().style());
-    if (it != std::end(bulletStyles)) bulletStyle_->setCurrentIndex(int(it - std::begin(bulletStyles)));
+    const auto it =
+        std::find(std::begin(bulletStyles), std::end(bulletStyles), list->format().style());
+    if (it != std::end(bulletStyles))
+      bulletStyle_->setCurrentIndex(int(it - std::begin(bulletStyles)));
   }
   updating_ = false;
   updateEnabled();

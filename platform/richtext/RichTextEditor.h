@@ -72,7 +72,7 @@ class RichTextEditor : public QWidget {
   QComboBox* charsetBox() const { return charset_; }
 
   // The names and values the toolbar offers.
-  static const QStringList& colourNames();     // "Black" ... "White"
+  static const QStringList& colourNames();  // "Black" ... "White"
   static QColor namedColour(const QString& name);
   static const QStringList& bulletStyleNames();  // "Bullets" ... "Upper Roman numbers"
 

@@ -133,10 +133,14 @@ QIcon richTextIcon(const QString& name) {
   } else if (name.startsWith(QLatin1String("align"))) {
     const int ragged[4] = {24, 16, 22, 12};
     const int full[4] = {24, 24, 24, 14};
-    if (name == QLatin1String("alignJustify")) lines(p, full, 0);
-    else if (name == QLatin1String("alignCentre")) lines(p, ragged, 1);
-    else if (name == QLatin1String("alignRight")) lines(p, ragged, 2);
-    else lines(p, ragged, 0);
+    if (name == QLatin1String("alignJustify"))
+      lines(p, full, 0);
+    else if (name == QLatin1String("alignCentre"))
+      lines(p, ragged, 1);
+    else if (name == QLatin1String("alignRight"))
+      lines(p, ragged, 2);
+    else
+      lines(p, ragged, 0);
   } else if (name == QLatin1String("bullets")) {
     for (int i = 0; i < 3; ++i) {
       const int y = 7 + i * 9;

@@ -97,8 +97,8 @@ struct ParaFormat {
   std::vector<TabStop> tabs;
   int listStyle = 0;  // QTextListFormat::Style, 0 = not a list item
   int level = 0;
-  int listKey = 0;   // \ls lists: items of one key form one list wherever they are
-  int pnStart = 1;   // \pn lists: a start above 1 continues the last such list
+  int listKey = 0;  // \ls lists: items of one key form one list wherever they are
+  int pnStart = 1;  // \pn lists: a start above 1 continues the last such list
 };
 
 class Sink {
@@ -108,44 +108,74 @@ class Sink {
   virtual void endParagraph(const ParaFormat& p, bool last) = 0;
 };
 
-int clampInt(int64_t v, int lo, int hi) { return static_cast<int>(std::clamp<int64_t>(v, lo, hi)); }
+int clampInt(int64_t v, int lo, int hi) {
+  return static_cast<int>(std::clamp<int64_t>(v, lo, hi));
+}
 
 // Windows font charsets to code pages.
 int codepageOfCharset(int charset) {
   switch (charset) {
-    case 77: return 10000;
-    case 128: return 932;
-    case 129: return 949;
-    case 130: return 1361;
-    case 134: return 936;
-    case 136: return 950;
-    case 161: return 1253;
-    case 162: return 1254;
-    case 163: return 1258;
-    case 177: return 1255;
-    case 178: return 1256;
-    case 186: return 1257;
-    case 204: return 1251;
-    case 222: return 874;
-    case 238: return 1250;
-    case 254: return 437;
-    case 255: return 850;
-    default: return 0;
+    case 77:
+      return 10000;
+    case 128:
+      return 932;
+    case 129:
+      return 949;
+    case 130:
+      return 1361;
+    case 134:
+      return 936;
+    case 136:
+      return 950;
+    case 161:
+      return 1253;
+    case 162:
+      return 1254;
+    case 163:
+      return 1258;
+    case 177:
+      return 1255;
+    case 178:
+      return 1256;
+    case 186:
+      return 1257;
+    case 204:
+      return 1251;
+    case 222:
+      return 874;
+    case 238:
+      return 1250;
+    case 254:
+      return 437;
+    case 255:
+      return 850;
+    default:
+      return 0;
   }
 }
 
 QByteArray codecName(int codepage) {
   switch (codepage) {
-    case 437: return "IBM437";
-    case 850: return "IBM850";
-    case 932: return "Shift_JIS";
-    case 936: return "GBK";
-    case 949: return "windows-949";
-    case 950: return "Big5";
-    case 1361: return "johab";
-    case 10000: return "macintosh";
-    case 65001: return "UTF-8";
-    default: break;
+    case 437:
+      return "IBM437";
+    case 850:
+      return "IBM850";
+    case 932:
+      return "Shift_JIS";
+    case 936:
+      return "GBK";
+    case 949:
+      return "windows-949";
+    case 950:
+      return "Big5";
+    case 1361:
+      return "johab";
+    case 10000:
+      return "macintosh";
+    case 65001:
+      return "UTF-8";
+    default:
+      break;
   }
   if (codepage == 874 || (codepage >= 1250 && codepage <= 1258))
     return "windows-" + QByteArray::number(codepage);
@@ -261,14 +291,30 @@ ParaFormat Parser::resolve(const ParaState& p) const {
         if (d.id != o->second) continue;
         const int nfc = p.ilvl < static_cast<int>(d.nfc.size()) ? d.nfc[p.ilvl] : 23;
         switch (nfc) {
-          case 0: style = QTextListFormat::ListDecimal; break;
-          case 1: style = QTextListFormat::ListUpperRoman; break;
-          case 2: style = QTextListFormat::ListLowerRoman; break;
-          case 3: style = QTextListFormat::ListUpperAlpha; break;
-          case 4: style = QTextListFormat::ListLowerAlpha; break;
-          case 23: style = QTextListFormat::ListDisc; break;
-          case 255: style = 0; break;  // a level without a number
-          default: style = QTextListFormat::ListDecimal; break;
+          case 0:
+            style = QTextListFormat::ListDecimal;
+            break;
+          case 1:
+            style = QTextListFormat::ListUpperRoman;
+            break;
+          case 2:
+            style = QTextListFormat::ListLowerRoman;
+            break;
+          case 3:
+            style = QTextListFormat::ListUpperAlpha;
+            break;
+          case 4:
+            style = QTextListFormat::ListLowerAlpha;
+            break;
+          case 23:
+            style = QTextListFormat::ListDisc;
+            break;
+          case 255:
+            style = 0;
+            break;  // a level without a number
+          default:
+            style = QTextListFormat::ListDecimal;
+            break;
         }
         break;
       }
@@ -338,10 +384,10 @@ void Parser::byte(unsigned char b) {
       }
       if (b < 0x20) return;
       FontEntry& f = fonts_[fontEntry_];
-      const int cp = f.codepage > 0 ? f.codepage
-                                    : (codepageOfCharset(f.charset) > 0
-                                           ? codepageOfCharset(f.charset)
-                                           : ansiCodepage_);
+      const int cp =
+          f.codepage > 0
+              ? f.codepage
+              : (codepageOfCharset(f.charset) > 0 ? codepageOfCharset(f.charset) : ansiCodepage_);
       if (!bytes_.empty() && (bytesCodepage_ != cp || bytesDest_ != Dest::FontTable)) flushBytes();
       bytesCodepage_ = cp;
       bytesDest_ = Dest::FontTable;
@@ -367,6 +413,9 @@ void Parser::byte(unsigned char b) {
 }
 
 void Parser::unicode(char16_t u) {
+  // Control characters and object placeholders are nothing a note shows
+  // (and nothing the writer would write back).
+  if ((u < 0x20 && u != u'\t' && u != u'\n') || u == 0xFFFC) return;
   Group& g = top();
   if (g.dest == Dest::FontTable) {
     flushBytes();
@@ -510,18 +559,27 @@ void Parser::controlSymbol(char c) {
   flushBytes();
   if (skipping()) return;
   switch (c) {
-    case '~': unicode(u'\u00a0'); break;
-    case '-': unicode(u'\u00ad'); break;
-    case '_': unicode(u'\u2011'); break;
-    case '\t': unicode(u'\t'); break;
-    default: break;  // \| \: and the like mean nothing to a note
+    case '~':
+      unicode(u'\u00a0');
+      break;
+    case '-':
+      unicode(u'\u00ad');
+      break;
+    case '_':
+      unicode(u'\u2011');
+      break;
+    case '\t':
+      unicode(u'\t');
+      break;
+    default:
+      break;  // \| \: and the like mean nothing to a note
   }
 }
 
 void Parser::controlWord() {
   const size_t start = pos_;
-  while (pos_ < in_.size() && ((in_[pos_] >= 'a' && in_[pos_] <= 'z') ||
-                               (in_[pos_] >= 'A' && in_[pos_] <= 'Z')))
+  while (pos_ < in_.size() &&
+         ((in_[pos_] >= 'a' && in_[pos_] <= 'z') || (in_[pos_] >= 'A' && in_[pos_] <= 'Z')))
     ++pos_;
   std::string_view name = in_.substr(start, std::min<size_t>(pos_ - start, 32));
   bool hasParam = false;
@@ -560,16 +618,18 @@ void Parser::word(std::string_view name, bool hasParam, int param) {
 
   // Destinations.
   static const std::string_view skipped[] = {
-      "stylesheet", "info",      "pict",       "header",     "headerl",   "headerr",
-      "headerf",    "footer",    "footerl",    "footerr",    "footerf",   "footnote",
-      "object",     "objdata",   "filetbl",    "revtbl",     "pntext",    "listtext",
-      "xe",         "tc",        "txe",        "rxe",        "fldinst",   "themedata",
-      "datastore",  "latentstyles", "rsidtbl", "generator",  "userprops", "docvar",
-      "nonshppict", "shp",       "pnseclvl",   "annotation", "atnid",     "atnauthor",
-      "bkmkstart",  "bkmkend",   "template",   "colorschememapping", "ftnsep", "ftnsepc",
-      "aftnsep",    "aftnsepc",  "ftncn",      "aftncn",     "mmathPr",   "pgdsctbl",
-      "listpicture", "fchars",   "lchars",     "author",     "operator",  "title",
-      "subject",    "keywords",  "comment",    "doccomm",    "company",   "category"};
+      "stylesheet",   "info",      "pict",      "header",      "headerl",
+      "headerr",      "headerf",   "footer",    "footerl",     "footerr",
+      "footerf",      "footnote",  "object",    "objdata",     "filetbl",
+      "revtbl",       "pntext",    "listtext",  "xe",          "tc",
+      "txe",          "rxe",       "fldinst",   "themedata",   "datastore",
+      "latentstyles", "rsidtbl",   "generator", "userprops",   "docvar",
+      "nonshppict",   "shp",       "pnseclvl",  "annotation",  "atnid",
+      "atnauthor",    "bkmkstart", "bkmkend",   "template",    "colorschememapping",
+      "ftnsep",       "ftnsepc",   "aftnsep",   "aftnsepc",    "ftncn",
+      "aftncn",       "mmathPr",   "pgdsctbl",  "listpicture", "fchars",
+      "lchars",       "author",    "operator",  "title",       "subject",
+      "keywords",     "comment",   "doccomm",   "company",     "category"};
   if (g.dest != Dest::Skip) {
     for (std::string_view s : skipped) {
       if (name == s) {
@@ -628,10 +688,14 @@ void Parser::word(std::string_view name, bool hasParam, int param) {
       }
       return;
     case Dest::ColourTable:
-      if (name == "red") red_ = clampInt(param, 0, 255), colourGiven_ = true;
-      else if (name == "green") green_ = clampInt(param, 0, 255), colourGiven_ = true;
-      else if (name == "blue") blue_ = clampInt(param, 0, 255), colourGiven_ = true;
-      else if (star_) g.dest = Dest::Skip;
+      if (name == "red")
+        red_ = clampInt(param, 0, 255), colourGiven_ = true;
+      else if (name == "green")
+        green_ = clampInt(param, 0, 255), colourGiven_ = true;
+      else if (name == "blue")
+        blue_ = clampInt(param, 0, 255), colourGiven_ = true;
+      else if (star_)
+        g.dest = Dest::Skip;
       return;
     case Dest::ListTable:
       if (name == "list") {
@@ -664,13 +728,20 @@ void Parser::word(std::string_view name, bool hasParam, int param) {
       }
       return;
     case Dest::Pn:
-      if (name == "pnlvlblt") g.para.pnStyle = QTextListFormat::ListDisc;
-      else if (name == "pndec") g.para.pnStyle = QTextListFormat::ListDecimal;
-      else if (name == "pnlcltr") g.para.pnStyle = QTextListFormat::ListLowerAlpha;
-      else if (name == "pnucltr") g.para.pnStyle = QTextListFormat::ListUpperAlpha;
-      else if (name == "pnlcrm") g.para.pnStyle = QTextListFormat::ListLowerRoman;
-      else if (name == "pnucrm") g.para.pnStyle = QTextListFormat::ListUpperRoman;
-      else if (name == "pnstart") g.para.pnStart = clampInt(param, 0, 32767);
+      if (name == "pnlvlblt")
+        g.para.pnStyle = QTextListFormat::ListDisc;
+      else if (name == "pndec")
+        g.para.pnStyle = QTextListFormat::ListDecimal;
+      else if (name == "pnlcltr")
+        g.para.pnStyle = QTextListFormat::ListLowerAlpha;
+      else if (name == "pnucltr")
+        g.para.pnStyle = QTextListFormat::ListUpperAlpha;
+      else if (name == "pnlcrm")
+        g.para.pnStyle = QTextListFormat::ListLowerRoman;
+      else if (name == "pnucrm")
+        g.para.pnStyle = QTextListFormat::ListUpperRoman;
+      else if (name == "pnstart")
+        g.para.pnStart = clampInt(param, 0, 32767);
       // \pntxta, \pntxtb and the rest describe the marker, which Qt draws.
       return;
     case Dest::Text:
@@ -697,40 +768,68 @@ void Parser::word(std::string_view name, bool hasParam, int param) {
   if (skipping()) return;
 
   CharState& c = g.chars;
-  if (name == "ansi") ansiCodepage_ = 1252;
-  else if (name == "mac") ansiCodepage_ = 10000;
-  else if (name == "pc") ansiCodepage_ = 437;
-  else if (name == "pca") ansiCodepage_ = 850;
-  else if (name == "ansicpg") ansiCodepage_ = clampInt(param, 0, 65535);
-  else if (name == "deff") defaultFont_ = param;
-  else if (name == "plain") c = CharState{};
-  else if (name == "f") c.font = param;
-  else if (name == "fs") c.halfPoints = param > 0 ? clampInt(param, 2, MaxHalfPoints) : 0;
-  else if (name == "b") c.bold = on;
-  else if (name == "i") c.italic = on;
+  if (name == "ansi")
+    ansiCodepage_ = 1252;
+  else if (name == "mac")
+    ansiCodepage_ = 10000;
+  else if (name == "pc")
+    ansiCodepage_ = 437;
+  else if (name == "pca")
+    ansiCodepage_ = 850;
+  else if (name == "ansicpg")
+    ansiCodepage_ = clampInt(param, 0, 65535);
+  else if (name == "deff")
+    defaultFont_ = param;
+  else if (name == "plain")
+    c = CharState{};
+  else if (name == "f")
+    c.font = param;
+  else if (name == "fs")
+    c.halfPoints = param > 0 ? clampInt(param, 2, MaxHalfPoints) : 0;
+  else if (name == "b")
+    c.bold = on;
+  else if (name == "i")
+    c.italic = on;
   else if (name == "ul" || name == "uld" || name == "uldb" || name == "ulw" || name == "ulwave" ||
            name == "ulth" || name == "uldash" || name == "uldashd" || name == "uldashdd" ||
            name == "ulthd" || name == "ulthdash" || name == "ulhwave" || name == "ululdbwave")
     c.underline = on;
-  else if (name == "ulnone") c.underline = false;
-  else if (name == "strike" || name == "striked") c.strike = on;
-  else if (name == "cf") c.fg = clampInt(param, -1, MaxColours);
+  else if (name == "ulnone")
+    c.underline = false;
+  else if (name == "strike" || name == "striked")
+    c.strike = on;
+  else if (name == "cf")
+    c.fg = clampInt(param, -1, MaxColours);
   else if (name == "cb" || name == "highlight" || name == "chcbpat")
     c.bg = clampInt(param, -1, MaxColours);
-  else if (name == "tab") unicode(u'\t');
-  else if (name == "line") unicode(u'\u2028');
-  else if (name == "emdash") unicode(u'\u2014');
-  else if (name == "endash") unicode(u'\u2013');
-  else if (name == "emspace") unicode(u'\u2003');
-  else if (name == "enspace") unicode(u'\u2002');
-  else if (name == "qmspace") unicode(u'\u2005');
-  else if (name == "bullet") unicode(u'\u2022');
-  else if (name == "lquote") unicode(u'\u2018');
-  else if (name == "rquote") unicode(u'\u2019');
-  else if (name == "ldblquote") unicode(u'\u201c');
-  else if (name == "rdblquote") unicode(u'\u201d');
-  else if (name == "cell" || name == "nestcell") cellPending_ = true;
-  else paragraphWord(name, hasParam, param);
+  else if (name == "tab")
+    unicode(u'\t');
+  else if (name == "line")
+    unicode(u'\u2028');
+  else if (name == "emdash")
+    unicode(u'\u2014');
+  else if (name == "endash")
+    unicode(u'\u2013');
+  else if (name == "emspace")
+    unicode(u'\u2003');
+  else if (name == "enspace")
+    unicode(u'\u2002');
+  else if (name == "qmspace")
+    unicode(u'\u2005');
+  else if (name == "bullet")
+    unicode(u'\u2022');
+  else if (name == "lquote")
+    unicode(u'\u2018');
+  else if (name == "rquote")
+    unicode(u'\u2019');
+  else if (name == "ldblquote")
+    unicode(u'\u201c');
+  else if (name == "rdblquote")
+    unicode(u'\u201d');
+  else if (name == "cell" || name == "nestcell")
+    cellPending_ = true;
+  else
+    paragraphWord(name, hasParam, param);
 }
 
 void Parser::paragraphWord(std::string_view name, bool hasParam, int param) {
@@ -816,20 +915,44 @@ class DocumentSink : public Sink {
   void apply(const ParaFormat& p) {
     QTextBlockFormat b;
     switch (p.align) {
-      case 1: b.setAlignment(Qt::AlignHCenter); break;
-      case 2: b.setAlignment(Qt::AlignRight); break;
-      case 3: b.setAlignment(Qt::AlignJustify); break;
-      default: b.setAlignment(Qt::AlignLeft); break;
+      case 1:
+        b.setAlignment(Qt::AlignHCenter);
+        break;
+      case 2:
+        b.setAlignment(Qt::AlignRight);
+        break;
+      case 3:
+        b.setAlignment(Qt::AlignJustify);
+        break;
+      default:
+        b.setAlignment(Qt::AlignLeft);
+        break;
     }
     double left = p.li / double(TwipsPerPixel);
     double first = p.fi / double(TwipsPerPixel);
     const int indentWidth = std::max(1, int(doc_.indentWidth()));
+
+    // Find the list first: an item joining a list takes that list's indent.
+    QTextList* list = nullptr;
     int indent = 0;
     if (p.listStyle != 0) {
+      indent = std::clamp(std::max(p.level + 1, int(left / indentWidth)), 1, 9);
+      if (p.listKey != 0) {
+        auto it = lsLists_.find(p.listKey);
+        if (it != lsLists_.end() && it.value()->format().style() == p.listStyle) list = it.value();
+        lastPn_ = nullptr;
+      } else {
+        const int key = p.listStyle * 16 + indent;
+        if (lastPn_ && lastPnKey_ == key) {
+          list = lastPn_;
+        } else if (p.pnStart > 1) {
+          auto it = pnLists_.find(key);
+          if (it != pnLists_.end()) list = it.value();
+        }
+      }
+      if (list) indent = list->format().indent();
       // Qt draws the marker in the list's own indent; the paragraph's left
       // indent in RTF covers both, and its hanging first line is the marker.
-      indent = p.listKey != 0 ? p.level + 1
-                              : std::clamp(int(left / indentWidth), 1, 9);
       left = std::max(0.0, left - indent * indentWidth);
       first = std::max(0.0, first);
     }
@@ -849,26 +972,12 @@ class DocumentSink : public Sink {
       lastPn_ = nullptr;
       return;
     }
-    QTextListFormat lf;
-    lf.setStyle(static_cast<QTextListFormat::Style>(p.listStyle));
-    lf.setIndent(indent);
-    QTextList* list = nullptr;
-    if (p.listKey != 0) {
-      auto it = lsLists_.find(p.listKey);
-      if (it != lsLists_.end() && it.value()->format().style() == lf.style()) list = it.value();
-      lastPn_ = nullptr;
-    } else {
-      const int key = p.listStyle * 16 + indent;
-      if (lastPn_ && lastPnKey_ == key) {
-        list = lastPn_;
-      } else if (p.pnStart > 1) {
-        auto it = pnLists_.find(key);
-        if (it != pnLists_.end()) list = it.value();
-      }
-    }
     if (list) {
       list->add(cursor_.block());
     } else {
+      QTextListFormat lf;
+      lf.setStyle(static_cast<QTextListFormat::Style>(p.listStyle));
+      lf.setIndent(indent);
       list = cursor_.createList(lf);
       if (p.listKey != 0) lsLists_[p.listKey] = list;
     }

@@ -3,9 +3,11 @@
 // table of the fonts in use, a colour table only when a colour is set, and a
 // control word only where a format changes from the run or paragraph before.
 //
-// Lists are written the Word 6 way (\pn, with the marker repeated in
-// \pntext): WordPad, LibreOffice and Word all read it, and it needs no list
-// tables in the header.
+// Lists are written the Word 97 way: a list table in the header (one
+// one-level list for each list of the note, so each numbers on its own) and
+// \ls on the paragraphs, with the marker repeated in \listtext for readers
+// that know no lists.  LibreOffice reads the older \pn form only as one
+// decimal list, so that form is read but not written.
 #include "platform/richtext/Rtf.h"
 
 #include <QTextBlock>
@@ -41,16 +43,18 @@ struct Para {
   bool operator==(const Para&) const = default;
 };
 
-int twips(double pixels) { return static_cast<int>(std::lround(pixels * TwipsPerPixel)); }
+int twips(double pixels) {
+  return static_cast<int>(std::lround(pixels * TwipsPerPixel));
+}
 
 // Windows-1252 for the characters a Western note mostly has; -1 when the
 // character is not in it.
 int windows1252(char16_t u) {
   if (u >= 0xA0 && u <= 0xFF) return u;
-  static const char16_t high[32] = {
-      0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-      0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+  static const char16_t high[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
   for (int i = 0; i < 32; ++i)
     if (high[i] == u && u != 0) return 0x80 + i;
   return -1;
@@ -61,7 +65,8 @@ class Writer {
   explicit Writer(const QTextDocument& doc) : doc_(doc) {
     const QFont f = doc.defaultFont();
     defaultFamily_ = f.family();
-    defaultHalfPoints_ = f.pointSizeF() > 0 ? static_cast<int>(std::lround(f.pointSizeF() * 2)) : 24;
+    defaultHalfPoints_ =
+        f.pointSizeF() > 0 ? static_cast<int>(std::lround(f.pointSizeF() * 2)) : 24;
     // Font 0 is the document's own font, the one text without a font of its
     // own is shown in; the header sets its size when that is not RTF's 12.
     fonts_.push_back(FontKey{defaultFamily_, -1});
@@ -75,7 +80,14 @@ class Writer {
   FontKey fontOf(const QTextCharFormat& f) const {
     FontKey k;
     const QStringList families = f.fontFamilies().toStringList();
-    k.family = families.isEmpty() || families.first().isEmpty() ? defaultFamily_ : families.first();
+    // A font table name cannot hold control characters or RTF's own
+    // delimiters, and readers keep only so much of it.
+    QString family = families.isEmpty() ? QString() : families.first();
+    family.removeIf([](QChar c) {
+      return c.unicode() < 0x20 || c == u';' || c == u'{' || c == u'}' || c == u'\\';
+    });
+    family.truncate(200);
+    k.family = family.trimmed().isEmpty() ? defaultFamily_ : family;
     k.charset = f.hasProperty(CharsetProperty) ? f.intProperty(CharsetProperty) : -1;
     return k;
   }
@@ -132,13 +144,16 @@ class Writer {
   }
   void text(const QString& s, int charset);
   void changeChars(const Chars& to);
-  void writePara(const Para& p, const QTextBlock& block);
+  void writePara(const Para& p);
+  int listIndex(const QTextList* list);
 
   const QTextDocument& doc_;
   QString defaultFamily_;
   int defaultHalfPoints_ = 24;
   std::vector<FontKey> fonts_;
   std::vector<QRgb> colours_;
+  std::vector<const QTextList*> lists_;
+  std::vector<int> listIndents_;  // twips, of each list's first item
   std::string body_;
   bool delimit_ = false;
   Chars cur_;
@@ -148,9 +163,12 @@ Para Writer::paraOf(const QTextBlock& block) const {
   const QTextBlockFormat b = block.blockFormat();
   Para p;
   const Qt::Alignment a = b.alignment() & Qt::AlignHorizontal_Mask;
-  if (a & Qt::AlignHCenter) p.align = 1;
-  else if (a & Qt::AlignJustify) p.align = 3;
-  else if (a & Qt::AlignRight) p.align = 2;
+  if (a & Qt::AlignHCenter)
+    p.align = 1;
+  else if (a & Qt::AlignJustify)
+    p.align = 3;
+  else if (a & Qt::AlignRight)
+    p.align = 2;
   double left = b.leftMargin();
   double first = b.textIndent();
   p.list = block.textList();
@@ -176,16 +194,42 @@ void Writer::text(const QString& s, int charset) {
   for (qsizetype i = 0; i < s.size(); ++i) {
     const char16_t u = s[i].unicode();
     switch (u) {
-      case u'\\': raw('\\'); body_ += '\\'; continue;
-      case u'{': raw('\\'); body_ += '{'; continue;
-      case u'}': raw('\\'); body_ += '}'; continue;
-      case u'\t': word("tab"); continue;
-      case 0x2028: case 0x2029: case u'\n': word("line"); continue;
-      case 0x00A0: raw('\\'); body_ += '~'; continue;
-      case 0x00AD: raw('\\'); body_ += '-'; continue;
-      case 0x2011: raw('\\'); body_ += '_'; continue;
-      case 0xFFFC: continue;  // an embedded object a note cannot keep
-      default: break;
+      case u'\\':
+        raw('\\');
+        body_ += '\\';
+        continue;
+      case u'{':
+        raw('\\');
+        body_ += '{';
+        continue;
+      case u'}':
+        raw('\\');
+        body_ += '}';
+        continue;
+      case u'\t':
+        word("tab");
+        continue;
+      case 0x2028:
+      case 0x2029:
+      case u'\n':
+        word("line");
+        continue;
+      case 0x00A0:
+        raw('\\');
+        body_ += '~';
+        continue;
+      case 0x00AD:
+        raw('\\');
+        body_ += '-';
+        continue;
+      case 0x2011:
+        raw('\\');
+        body_ += '_';
+        continue;
+      case 0xFFFC:
+        continue;  // an embedded object a note cannot keep
+      default:
+        break;
     }
     if (u < 0x20) continue;
     if (u < 0x80) {
@@ -221,80 +265,61 @@ void Writer::changeChars(const Chars& to) {
   cur_ = to;
 }
 
-void Writer::writePara(const Para& p, const QTextBlock& block) {
+void Writer::writePara(const Para& p) {
   word("pard");
-  if (p.align == 1) word("qc");
-  else if (p.align == 2) word("qr");
-  else if (p.align == 3) word("qj");
+  if (p.align == 1)
+    word("qc");
+  else if (p.align == 2)
+    word("qr");
+  else if (p.align == 3)
+    word("qj");
   if (p.li) word("li", p.li);
   if (p.ri) word("ri", p.ri);
   if (p.fi) word("fi", p.fi);
   if (p.sb) word("sb", p.sb);
   if (p.sa) word("sa", p.sa);
   for (const auto& [pos, type] : p.tabs) {
-    if (type == QTextOption::RightTab) word("tqr");
-    else if (type == QTextOption::CenterTab) word("tqc");
-    else if (type == QTextOption::DelimiterTab) word("tqdec");
+    if (type == QTextOption::RightTab)
+      word("tqr");
+    else if (type == QTextOption::CenterTab)
+      word("tqc");
+    else if (type == QTextOption::DelimiterTab)
+      word("tqdec");
     word("tx", pos);
   }
   if (!p.list) return;
-  raw('{');
-  raw('\\');
-  body_ += '*';
-  word("pn");
-  const QTextListFormat::Style style = p.list->format().style();
-  switch (style) {
-    case QTextListFormat::ListDecimal: word("pnlvlbody"); word("pndec"); break;
-    case QTextListFormat::ListLowerAlpha: word("pnlvlbody"); word("pnlcltr"); break;
-    case QTextListFormat::ListUpperAlpha: word("pnlvlbody"); word("pnucltr"); break;
-    case QTextListFormat::ListLowerRoman: word("pnlvlbody"); word("pnlcrm"); break;
-    case QTextListFormat::ListUpperRoman: word("pnlvlbody"); word("pnucrm"); break;
-    default: word("pnlvlblt"); break;
-  }
-  word("pnindent", -p.fi > 0 ? -p.fi : 0);
-  if (style == QTextListFormat::ListDisc || style == QTextListFormat::ListCircle ||
-      style == QTextListFormat::ListSquare || style == QTextListFormat::ListStyleUndefined) {
-    raw('{');
-    word("pntxtb");
-    word("u", 8226);
-    raw('?');
-    raw('}');
-  } else {
-    // Numbering that goes on after other paragraphs starts where it left off.
-    const int start = p.list->itemNumber(block) + 1;
-    if (start > 1) word("pnstart", start);
-    raw('{');
-    word("pntxta");
-    raw('.');
-    raw('}');
-  }
-  raw('}');
+  word("ls", listIndex(p.list) + 1);
+}
+
+int Writer::listIndex(const QTextList* list) {
+  for (size_t i = 0; i < lists_.size(); ++i)
+    if (lists_[i] == list) return static_cast<int>(i);
+  lists_.push_back(list);
+  return static_cast<int>(lists_.size()) - 1;
+}
+
+bool isBullet(QTextListFormat::Style st) {
+  return st == QTextListFormat::ListDisc || st == QTextListFormat::ListCircle ||
+         st == QTextListFormat::ListSquare || st == QTextListFormat::ListStyleUndefined;
 }
 
 std::string Writer::run() {
   Para prev;
   bool first = true;
-  const QTextList* prevList = nullptr;
   for (QTextBlock block = doc_.begin(); block.isValid(); block = block.next()) {
     Para p = paraOf(block);
-    // A list run restarts its \pn when the previous paragraph was in another
-    // list or none.
-    const bool newRun = p.list && p.list != prevList;
-    if (first ? !(p == Para{}) : (!(p == prev) || newRun)) writePara(p, block);
+    if (first ? !(p == Para{}) : !(p == prev)) writePara(p);
     first = false;
     prev = p;
-    prevList = p.list;
     if (p.list) {
       // The marker as text, for readers that know no lists, in the format of
       // the item's text.
       if (auto it = block.begin(); !it.atEnd()) changeChars(charsOf(it.fragment().charFormat()));
-      const QTextListFormat::Style st = p.list->format().style();
-      const bool bullet = st == QTextListFormat::ListDisc || st == QTextListFormat::ListCircle ||
-                          st == QTextListFormat::ListSquare ||
-                          st == QTextListFormat::ListStyleUndefined;
+      const bool bullet = isBullet(p.list->format().style());
       const QString marker = bullet ? QString(QChar(0x2022)) : p.list->itemText(block);
+      if (static_cast<int>(listIndents_.size()) <= listIndex(p.list)) listIndents_.push_back(p.li);
       raw('{');
-      word("pntext");
+      word("listtext");
       text(marker, -1);
       word("tab");
       raw('}');
@@ -315,7 +340,6 @@ std::string Writer::run() {
     if (fonts_[i].charset >= 0) out += "\\fcharset" + std::to_string(fonts_[i].charset);
     out += ' ';
     QString name = fonts_[i].family;
-    name.remove(QChar(';')).remove(QChar('{')).remove(QChar('}')).remove(QChar('\\'));
     for (QChar c : name) {
       if (c.unicode() < 0x80) {
         out += static_cast<char>(c.unicode());
@@ -332,6 +356,42 @@ std::string Writer::run() {
       out += "\\red" + std::to_string(qRed(c)) + "\\green" + std::to_string(qGreen(c)) + "\\blue" +
              std::to_string(qBlue(c)) + ";";
     out += '}';
+  }
+  if (!lists_.empty()) {
+    std::string table = "{\\*\\listtable", overrides = "{\\*\\listoverridetable";
+    for (size_t i = 0; i < lists_.size(); ++i) {
+      const std::string n = std::to_string(i + 1);
+      const QTextListFormat::Style st = lists_[i]->format().style();
+      int nfc = 23;
+      switch (st) {
+        case QTextListFormat::ListDecimal:
+          nfc = 0;
+          break;
+        case QTextListFormat::ListUpperRoman:
+          nfc = 1;
+          break;
+        case QTextListFormat::ListLowerRoman:
+          nfc = 2;
+          break;
+        case QTextListFormat::ListUpperAlpha:
+          nfc = 3;
+          break;
+        case QTextListFormat::ListLowerAlpha:
+          nfc = 4;
+          break;
+        default:
+          break;
+      }
+      const int hanging = static_cast<int>(std::lround(doc_.indentWidth() * TwipsPerPixel));
+      table += "{\\list\\listtemplateid" + n + "\\listsimple1{\\listlevel\\levelnfc" +
+               std::to_string(nfc) + "\\leveljc0\\levelstartat1\\levelfollow0";
+      table += nfc == 23 ? "{\\leveltext\\'01\\u8226 ?;}{\\levelnumbers;}"
+                         : "{\\leveltext\\'02\\'00.;}{\\levelnumbers\\'01;}";
+      table += "\\fi-" + std::to_string(hanging) + "\\li" + std::to_string(listIndents_[i]) +
+               "}\\listid" + n + "}";
+      overrides += "{\\listoverride\\listid" + n + "\\listoverridecount0\\ls" + n + "}";
+    }
+    out += table + "}" + overrides + "}";
   }
   if (defaultHalfPoints_ != 24) out += "\\fs" + std::to_string(defaultHalfPoints_);
   out += body_;

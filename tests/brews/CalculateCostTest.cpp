@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "BoxTakesFocus.h"
 #include "CalcFixture.h"
 #include "brews/CalcControls.h"
 #include "brews/Win_CalculateCost.h"
@@ -16,6 +17,8 @@ namespace {
 
 class CalculateCostTest : public test::CalcFixture {
  protected:
+  // The printout itself is tested with the reports; here Print starts nothing.
+  CalculateCostTest() { Win_CalculateCost::setPrintReport([] {}); }
   ~CalculateCostTest() override { Win_CalculateCost::setPrintReport({}); }
   Win_CalculateCost* open() { return show(new Win_CalculateCost); }
   static void type(QWidget* control, const char* text) {
@@ -136,6 +139,63 @@ TEST_F(CalculateCostTest, PrintWithoutACostPerUnitIsRefusedAndFocusesTheVolume) 
   EXPECT_TRUE(w->printed());
   EXPECT_EQ(started, 1);
   EXPECT_EQ(kitAtPrint, "Coopers Lager");
+}
+
+// The access key moves the focus to Print every time, so its check runs
+// every time, also after a box took the focus away from the window and the
+// check sent it to the volume while the window was not active.
+TEST_F(CalculateCostTest, PrintByItsAccessKeyIsRefusedEveryTimeWithoutACostPerUnit) {
+  test::boxesTakeFocus(script);
+  int started = 0;
+  Win_CalculateCost::setPrintReport([&] { ++started; });
+  auto* w = open();
+  for (int press = 1; press <= 3; ++press) {
+    SCOPED_TRACE(press);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
+    QTest::qWait(200);  // an access key clicks a moment later
+    settle();
+    EXPECT_EQ(script.shown().size(), static_cast<std::size_t>(press));
+    EXPECT_EQ(script.shown().back().title, "Incomplete...");
+    EXPECT_TRUE(hasFocus(w->totalVolumeSpin()));
+    EXPECT_EQ(started, 0);
+    EXPECT_FALSE(w->printed());
+  }
+  // With figures in, the same key prints without a word.
+  QTest::mouseClick(w->exampleButton(), Qt::LeftButton);
+  settle();
+  script.clear();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
+  QTest::qWait(200);
+  EXPECT_TRUE(script.shown().empty());
+  EXPECT_EQ(started, 1);
+}
+
+// The batch number's picture "@N4B" takes digits only: what cannot be
+// shown is refused as it is typed, and nothing else is read into it.
+TEST_F(CalculateCostTest, TheBatchNumberTakesOnlyWhatItsPictureShows) {
+  struct Case {
+    const char* typed;
+    const char* text;
+    int number;
+  };
+  const Case cases[] = {
+      {"12a34", "1234", 1234}, {"7", "7", 7},        {"-5", "5", 5},
+      {"1.5", "15", 15},       {"12345", "1234", 1234}, {"x", "", 0},
+  };
+  auto* w = open();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    QLineEdit* e = w->batchNumberEntry();
+    e->setFocus(Qt::TabFocusReason);
+    settle();
+    e->selectAll();
+    QTest::keyClick(e, Qt::Key_Backspace);
+    for (const char* k = c.typed; *k; ++k) QTest::keyClick(e, *k);
+    EXPECT_EQ(e->text(), c.text);
+    QTest::keyClick(e, Qt::Key_Tab);
+    settle();
+    EXPECT_EQ(globals().getBatchNumber, c.number);
+  }
 }
 
 TEST_F(CalculateCostTest, CloseAsksToPrintAndYesKeepsTheWindowWithTheFocusOnPrint) {

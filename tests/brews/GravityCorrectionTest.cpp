@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "BoxTakesFocus.h"
 #include "CalcFixture.h"
 #include "brews/Win_GravityCorrectionUtility.h"
 
@@ -101,6 +102,68 @@ TEST_F(GravityCorrectionTest, OkAndCancelBothCloseAndNeitherIsOneInstance) {
   QTest::mouseClick(second->cancelButton(), Qt::LeftButton);
   settle();
   EXPECT_TRUE(openWindows().empty());
+}
+
+// A reading typed beyond the range is kept as typed while the message says
+// so, so the user can correct it by typing on; confirmed as it stands, the
+// spin goes back to the reading it had.
+TEST_F(GravityCorrectionTest, ReadingTypedBeyondTheRangeIsReportedAndKeptUntilConfirmed) {
+  test::boxesTakeFocus(script);
+  auto* w = open(1);
+  QSpinBox* g = w->gravitySpin();
+  g->setFocus(Qt::TabFocusReason);
+  settle();
+  g->selectAll();
+  auto typeKeys = [&](const char* keys) {
+    for (const char* k = keys; *k; ++k) {
+      QTest::keyClick(g, *k);
+      settle();
+    }
+  };
+  typeKeys("1250");
+  EXPECT_EQ(shownTexts(), std::vector<std::string>{
+                              "Out of Range... / Minimum 900 (0.900)  Maximum 1200 (1.200)"});
+  EXPECT_EQ(g->text(), "1250");
+  EXPECT_TRUE(hasFocus(g));
+  EXPECT_EQ(w->gravityDecimal()->text(), "1.035");  // left unchanged
+  // Typing on from where the cursor stands gives the intended reading.
+  for (int i = 0; i < 3; ++i) QTest::keyClick(g, Qt::Key_Backspace);
+  typeKeys("150");
+  EXPECT_EQ(g->text(), "1150");
+  EXPECT_EQ(w->gravityDecimal()->text(), "1.150");
+  EXPECT_EQ(shown(w), (S{"0.001", "1.151", "1151"}));
+  EXPECT_EQ(script.shown().size(), 1u);
+
+  // Confirmed beyond the range: reported once, then the reading it had.
+  script.clear();
+  g->selectAll();
+  typeKeys("1300");
+  QTest::keyClick(g, Qt::Key_Tab);
+  settle();
+  EXPECT_EQ(script.shown().size(), 1u);
+  EXPECT_EQ(g->value(), 1150);
+  EXPECT_EQ(g->text(), "1150");
+  EXPECT_EQ(w->gravityDecimal()->text(), "1.150");
+}
+
+// Enter confirms the value shown; it is no change, so a spin standing at
+// its limit does not warn a second time.
+TEST_F(GravityCorrectionTest, EnterOnASpinAtItsLimitDoesNotWarnAgain) {
+  auto* w = open(1);
+  struct Case {
+    QSpinBox* spin;
+    int limit;
+  };
+  for (const Case& c : {Case{w->gravitySpin(), 1200}, Case{w->celsiusSpin(), 10}}) {
+    SCOPED_TRACE(c.limit);
+    script.clear();
+    spinTo(c.spin, c.limit);
+    ASSERT_EQ(script.shown().size(), 1u);
+    QTest::keyClick(c.spin, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(script.shown().size(), 1u);
+    EXPECT_EQ(c.spin->value(), c.limit);
+  }
 }
 
 }  // namespace

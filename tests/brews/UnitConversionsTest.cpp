@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "BoxTakesFocus.h"
 #include "CalcFixture.h"
 #include "brews/CalcControls.h"
 #include "brews/Win_UnitConversions.h"
@@ -47,6 +48,42 @@ TEST_F(UnitConversionsTest, PointOneOfAVolumeWarnsKeepsTheFocusAndStillConverts)
   EXPECT_EQ(w->firstResult(UnitInput::Litres)->text(), "0.02");   // 0.021998
   EXPECT_EQ(w->secondResult(UnitInput::Litres)->text(), "0.03");  // 0.02642
   EXPECT_EQ(w->repeatedInput(UnitInput::Litres)->text(), "0.10");
+}
+
+// The range message comes up in the middle of the typing, as a real box
+// that takes the focus from the window; the value can still be typed on
+// to the end, keystroke by keystroke, and the text is never rewritten
+// under the user's fingers.
+TEST_F(UnitConversionsTest, TypingOnThroughTheRangeMessageKeepsEveryKeystroke) {
+  test::boxesTakeFocus(script);
+  struct Case {
+    UnitInput input;
+    const char* typed;
+    double value;
+    const char* first;
+  };
+  const Case cases[] = {
+      {UnitInput::ImpGallons, "0.15", 0.15, "0.68"},  // 0.6819 litres
+      {UnitInput::Litres, "0.19", 0.19, "0.04"},      // 0.0418 UK gallons
+      {UnitInput::Pounds, "0.12", 0.12, "0.05"},      // 0.0544 kg
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    script.clear();
+    calc::NumberSpin* s = w->input(c.input);
+    s->setFocus(Qt::TabFocusReason);
+    settle();
+    s->selectAll();
+    for (const char* k = c.typed; *k; ++k) {
+      QTest::keyClick(s, *k);
+      settle();  // the window comes back after the box
+    }
+    EXPECT_EQ(shownTexts().size(), 1u);
+    EXPECT_EQ(s->text(), c.typed);
+    EXPECT_DOUBLE_EQ(s->value(), c.value);
+    EXPECT_TRUE(hasFocus(s));
+    EXPECT_EQ(w->firstResult(c.input)->text(), c.first);
+  }
 }
 
 TEST_F(UnitConversionsTest, EachInputWarnsWithItsOwnTextAndConverts) {

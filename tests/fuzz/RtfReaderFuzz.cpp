@@ -1,7 +1,7 @@
 // libFuzzer target for the RTF reader: whatever the bytes, reading must not
 // crash, hang or run away with memory, and what we then write must read
-// back whole.  Built only with -DVM_FUZZ=ON and clang; run by
-// bench/fuzz_rtf.sh.
+// back whole, to a document that writes the same RTF again.  Built only with -DVM_FUZZ=ON and
+// clang; run by bench/fuzz_rtf.sh.
 #include <QGuiApplication>
 #include <QTextDocument>
 
@@ -30,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string out = vm::rtf::write(doc);
   if (!out.empty()) {
     QTextDocument back;
-    if (!vm::rtf::read(out, back)) std::abort();  // our own RTF is never damaged
+    if (!vm::rtf::read(out, back)) std::abort();    // our own RTF is never damaged
+    if (vm::rtf::write(back) != out) std::abort();  // and reads back to what was written
   }
   return 0;
 }

@@ -171,6 +171,75 @@ TEST_F(KitsRecipesTest, DescriptionDifferingOnlyInCaseIsRefusedAndTheFormStays) 
   EXPECT_EQ(r.recordNumber, 2);
 }
 
+// A blank description would be stored but left out of BRW:BrewKey, so no
+// list could show it and nobody could delete it: the form refuses it however
+// it is saved, with the focus back on the description.
+TEST_F(KitsRecipesTest, BlankDescriptionIsRefusedAndTheFocusGoesBackToIt) {
+  struct Case {
+    const char* what;
+    bool change;     // Change the first kit instead of inserting
+    bool viaCancel;  // saved through Cancel's "Save Record" Yes
+    QString text;
+  };
+  const std::vector<Case> cases = {
+      {"new, empty, OK", false, false, ""},
+      {"new, blanks, OK", false, false, "   "},
+      {"changed to empty, OK", true, false, ""},
+      {"changed to a tab, Cancel then Yes", true, true, "\t"},
+  };
+  addKits({"Ale"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    BrowseKitsRecipes* b = open();
+    ASSERT_TRUE(b);
+    (c.change ? b->changeButton() : b->insertButton())->click();
+    settle();
+    ASSERT_TRUE(form());
+    if (c.viaCancel) {
+      script.answer(1);  // Save Record: Yes
+      form()->description()->setText(c.text);
+      form()->cancelButton()->click();
+      settle();
+    } else {
+      enter(c.text);
+    }
+    ASSERT_TRUE(form());
+    const auto shownNow = script.shown();
+    ASSERT_EQ(shownNow.size(), c.viaCancel ? 2u : 1u);
+    EXPECT_EQ(shownNow.back().title, "Description Required");
+    EXPECT_EQ(shownNow.back().text,
+              "Please key in a description of the kit or recipe.|A blank description cannot be "
+              "listed or chosen later.");
+    EXPECT_EQ(QApplication::focusWidget(), form()->description());
+    EXPECT_EQ(form()->description()->text(), c.text);
+    // A real description then saves as usual.
+    if (!c.change) script.answer(2);  // Record Added: no more
+    enter("Bitter");
+    EXPECT_FALSE(form());
+    EXPECT_EQ(storedKits(), c.change ? (std::vector<std::string>{"Bitter"})
+                                     : (std::vector<std::string>{"Ale", "Bitter"}));
+    BrandTable t;
+    ASSERT_EQ(t.open(), Status::Ok);
+    std::int64_t n = 0;
+    ASSERT_EQ(t.count(n), Status::Ok);
+    EXPECT_EQ(n, static_cast<std::int64_t>(storedKits().size()));  // nothing blank stored
+    t.close();
+    // Back to the one kit "Ale" for the next case.
+    BrandRecord r;
+    ASSERT_EQ(t.open(), Status::Ok);
+    ASSERT_EQ(t.fetch(brand::kBrewKey, FieldValue{std::string("Bitter")}, r), Status::Ok);
+    if (c.change) {
+      r.nameOfBrew = "Ale";
+      ASSERT_EQ(t.update(r), Status::Ok);
+    } else {
+      ASSERT_EQ(t.remove(r), Status::Ok);
+    }
+    closeAllWindows();
+    settle();
+    script.clear();
+  }
+}
+
 TEST_F(KitsRecipesTest, ChangeWritesTheHighlightedEntryAndHighlightsIt) {
   addKits({"Ale", "Bitter", "Cider"});
   BrowseKitsRecipes* b = open();

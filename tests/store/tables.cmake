@@ -6,6 +6,7 @@ if(TARGET vm_tables)
     ${CMAKE_CURRENT_LIST_DIR}/tables_Table_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tables_Files_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tables_Processes_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tables_Durability_test.cpp
   )
   target_link_libraries(tables_tests PRIVATE vm_tables GTest::gtest_main)
   gtest_discover_tests(tables_tests TEST_PREFIX "Store." DISCOVERY_TIMEOUT 60)

@@ -105,11 +105,14 @@ TEST_F(Processes, EveryAcknowledgedWriteSurvivesAKilledWriter) {
       }
     }
     close(ack[1]);
-    std::this_thread::sleep_for(std::chrono::milliseconds(250 + random() % 400));
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
+    // The kill falls at a random moment once the writer is under way (its
+    // first commit is in), however slow the machine is today.
     std::vector<std::int32_t> acknowledged;
     std::int32_t n;
+    if (read(ack[0], &n, sizeof n) == sizeof n) acknowledged.push_back(n);
+    std::this_thread::sleep_for(std::chrono::milliseconds(random() % 400));
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
     while (read(ack[0], &n, sizeof n) == sizeof n) acknowledged.push_back(n);
     close(ack[0]);
     ASSERT_FALSE(acknowledged.empty());

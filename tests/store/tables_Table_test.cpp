@@ -445,6 +445,110 @@ TEST_F(Paging, FullScanInRecordOrderStopsWhenAsked) {
   EXPECT_EQ(calls, 3);
 }
 
+// Paging on through a key whose value many records share (one kit brewed
+// thousands of times) costs the same as through a small group: the page
+// after a record near the end of its group, and the page before one near
+// its start, take about as many steps of SQLite's machine whatever the size
+// of the group.  Measured in those steps, not in time, so a loaded machine
+// does not change the verdict.
+TEST_F(Tables, APageCostsTheSameWhateverTheSizeOfItsGroup) {
+  struct Measured {
+    std::int64_t after = 0, before = 0;
+  };
+  // Three groups in key order: 20 brews, `big` brews, 20 brews.
+  const auto measure = [&](int key, int big) {
+    SCOPED_TRACE(::testing::Message() << "key " << key << ", group of " << big);
+    const std::filesystem::path sub = dir_ / (std::to_string(key) + "-" + std::to_string(big));
+    std::filesystem::create_directory(sub);
+    std::filesystem::current_path(sub);
+    Measured m;
+    BrewTable t;
+    EXPECT_EQ(t.open(), Status::Ok);
+    std::vector<BrewRecord> all;
+    const struct {
+      const char* kit;
+      DayNumber down;
+      int overall;
+      int count;
+    } groups[] = {{"Aaa", 81000, 60, 20}, {"Big", 80000, 50, big}, {"Next", 79000, 40, 20}};
+    for (const auto& g : groups)
+      for (int i = 0; i < g.count; ++i) all.push_back(brew(0, g.kit, g.down, g.overall));
+    EXPECT_EQ(t.insertAll(all), Status::Ok);
+    // The whole key in order, for the anchors and the pages expected.
+    const View v{key};
+    std::vector<BrewRecord> order, page;
+    EXPECT_EQ(t.firstPage(v, 0, order), Status::Ok);
+    EXPECT_EQ(order.size(), static_cast<std::size_t>(40 + big));
+    const auto ids = [](const std::vector<BrewRecord>& rows, std::size_t from, std::size_t n) {
+      std::vector<int> out;
+      for (std::size_t i = from; i < from + n && i < rows.size(); ++i)
+        out.push_back(rows[i].recordNumber);
+      return out;
+    };
+    const std::size_t nearEnd = 20 + big - 5;  // four of its group follow it
+    EXPECT_EQ(t.pageAfter(v, order[nearEnd], 20, page), Status::Ok);
+    m.after = t.lastReadSteps();
+    EXPECT_EQ(ids(page, 0, 20), ids(order, nearEnd + 1, 20));
+    const std::size_t nearStart = 20 + 4;  // four of its group precede it
+    EXPECT_EQ(t.pageBefore(v, order[nearStart], 20, page), Status::Ok);
+    m.before = t.lastReadSteps();
+    EXPECT_EQ(ids(page, 0, 20), ids(order, nearStart - 20, 20));
+    std::filesystem::current_path(dir_);
+    return m;
+  };
+  for (int key : {brew::kByBrewKey, brew::kByDateKey, brew::kQualityKey}) {
+    const Measured small = measure(key, 50);
+    const Measured large = measure(key, 3000);
+    SCOPED_TRACE(::testing::Message()
+                 << "key " << key << ": after " << small.after << " / " << large.after
+                 << ", before " << small.before << " / " << large.before);
+    EXPECT_GT(small.after, 0);
+    EXPECT_LT(large.after, small.after * 3 / 2);
+    EXPECT_LT(large.before, small.before * 3 / 2);
+  }
+}
+
+// A view naming some fields reads just those; the rest of each record stays
+// as it was, and paging on from such records works.
+TEST_F(Tables, AViewOfSomeFieldsReadsOnlyThose) {
+  BrewTable t;
+  ASSERT_EQ(t.open(), Status::Ok);
+  std::vector<BrewRecord> all;
+  for (int i = 1; i <= 5; ++i) {
+    BrewRecord r = brew(i, "Kit " + std::to_string(i % 2), 80000 + i, i * 10);
+    r.notesBig = std::string(2000, 'n');
+    r.yeast = "Yeast";
+    all.push_back(r);
+  }
+  ASSERT_EQ(t.insertAll(all), Status::Ok);
+  const View v{brew::kByBrewKey, {}, {brew::kRecordNumber, brew::kBrewKit, brew::kOverall}};
+  std::vector<BrewRecord> page;
+  ASSERT_EQ(t.firstPage(v, 2, page), Status::Ok);
+  ASSERT_EQ(page.size(), 2u);
+  for (const BrewRecord& r : page) {
+    EXPECT_NE(r.recordNumber, 0);
+    EXPECT_FALSE(r.brewKit.empty());
+    EXPECT_EQ(r.overall, r.recordNumber * 10);
+    EXPECT_EQ(r.batchNumber, 0);  // not read
+    EXPECT_TRUE(r.notesBig.empty());
+    EXPECT_TRUE(r.yeast.empty());
+  }
+  std::vector<int> seen;
+  for (const BrewRecord& r : page) seen.push_back(r.recordNumber);
+  while (!page.empty()) {
+    const BrewRecord last = page.back();
+    ASSERT_EQ(t.pageAfter(v, last, 2, page), Status::Ok);
+    for (const BrewRecord& r : page) seen.push_back(r.recordNumber);
+  }
+  EXPECT_EQ(seen, (std::vector<int>{2, 4, 1, 3, 5}));  // "Kit 0" then "Kit 1"
+  BrewRecord one;
+  ASSERT_EQ(t.last(v, one), Status::Ok);
+  EXPECT_EQ(one.recordNumber, 5);
+  EXPECT_TRUE(one.notesBig.empty());
+  EXPECT_EQ(t.firstPage(View{brew::kByBrewKey, {}, {brew::kBrewKit, 99}}, 2, page),
+            Status::Refused);
+}
+
 TEST_F(Tables, OpensAreCountedPerOwnerAndTheLastCloseClosesTheFile) {
   BrewTable browser, report;
   ASSERT_EQ(browser.open(), Status::Ok);

@@ -69,9 +69,10 @@ class TableFolder : public ::testing::Test {
   static void writeBytes(const std::string& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
   }
-  std::vector<std::string> folderEntries() const {
+  std::vector<std::string> folderEntries() const { return folderEntries(dir_); }
+  static std::vector<std::string> folderEntries(const std::filesystem::path& dir) {
     std::vector<std::string> names;
-    for (auto& e : std::filesystem::directory_iterator(dir_))
+    for (auto& e : std::filesystem::directory_iterator(dir))
       names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;

@@ -5,6 +5,7 @@
 #include <limits>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "sumpad/Calculator.h"
 #include "sumpad/DisplayText.h"
@@ -178,6 +179,44 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(SequenceCase{"5 + type:3", "8"}, SequenceCase{"5 + type:abc", "5"},
                     SequenceCase{"type:12 3", "3"}, SequenceCase{"type:2.5e3", "2500"},
                     SequenceCase{"type:1e400", "(+Infinity)"}, SequenceCase{"5 x type:-2", "-10"}));
+
+// Numbers beyond the double range, typed on the keys or into the display:
+// too small reads as 0 (or the nearest value a double has), too large as an
+// infinity, whether or not an exponent is written.
+TEST(Calculator, TinyNumbersUnderflowAndHugeOnesOverflow) {
+  const std::string zeros323(323, '0');
+  const std::string zeros400(400, '0');
+  struct Case {
+    std::string what;
+    std::string keys;
+    std::string shown;
+  };
+  const std::vector<Case> cases = {
+      {"point, 323 zeros, a digit", ". " + zeros323 + " 1", "0"},
+      {"0, point, 400 zeros, digits", "0 . " + zeros400 + " 75", "0"},
+      {"typed 0.000...1", "type:0." + zeros400 + "1", "0"},
+      {"typed -0.000...1", "type:-0." + zeros400 + "1", "0"},
+      {"typed 0.000...1e5, still below range", "type:0." + zeros400 + "1e5", "0"},
+      {"typed 0.000...1e400, back in range", "type:0." + zeros323 + "1e330", "1000000"},
+      {"typed 0.000...1e-5", "type:0." + zeros323 + "1e-5", "0"},
+      {"typed 1e-400", "type:1e-400", "0"},
+      {"typed 000...1e-400", "type:" + zeros400 + "1e-400", "0"},
+      {"typed 1000...0 (401 digits)", "type:1" + zeros400, "(+Infinity)"},
+      {"typed -1000...0.5", "type:-1" + zeros400 + ".5", "(-Infinity)"},
+      {"typed 0.000...1e99999999999", "type:0." + zeros400 + "1e99999999999", "(+Infinity)"},
+      {"keyed 1 and 400 zeros", "1 " + zeros400, "(+Infinity)"},
+      {"an underflow then used", "type:0." + zeros400 + "1 + 2 =", "2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Calculator calc;
+    run(calc, c.keys);
+    EXPECT_EQ(calc.displayText(), c.shown);
+  }
+  // A number just inside the range keeps its value rather than becoming 0.
+  EXPECT_EQ(sumpad::parseDisplayText("1e-320"), 1e-320);
+  EXPECT_EQ(sumpad::parseDisplayText("0." + std::string(319, '0') + "1"), 1e-320);
+}
 
 TEST(Calculator, StartsCleared) {
   Calculator calc;

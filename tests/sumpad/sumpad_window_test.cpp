@@ -139,6 +139,45 @@ TEST_F(SumpadWindowTest, TypedDisplayTextIsTakenOnEnter) {
   EXPECT_EQ(QApplication::focusWidget(), window_.button(Key::Digit0));
 }
 
+// With the focus in the display, the keypad's digits and point are typed
+// there, while its operators and Enter stay the calculator's keys.
+TEST_F(SumpadWindowTest, KeypadOperatorsAndEnterInTheDisplayAreKeys) {
+  struct Case {
+    Qt::Key op;
+    const char* shown;
+  };
+  const std::vector<Case> cases = {{Qt::Key_Asterisk, "25"},
+                                   {Qt::Key_Slash, "6.25"},
+                                   {Qt::Key_Plus, "14.5"},
+                                   {Qt::Key_Minus, "10.5"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    click(Key::ClearEntry);
+    window_.display()->setFocus();
+    QTest::keyClick(window_.display(), Qt::Key_A, Qt::ControlModifier);
+    for (Qt::Key k : {Qt::Key_1, Qt::Key_2, Qt::Key_Period, Qt::Key_5}) keypad(k);
+    EXPECT_EQ(shown(), "12.5");  // typed as text
+    keypad(c.op);
+    EXPECT_EQ(shown(), "12.5");
+    EXPECT_NE(window_.calculator().pending(), sumpad::Operation::None);
+    // The second operand typed into the display again, then keypad Enter.
+    window_.display()->setFocus();
+    QTest::keyClick(window_.display(), Qt::Key_A, Qt::ControlModifier);
+    keypad(Qt::Key_2);
+    keypad(Qt::Key_Enter);
+    EXPECT_EQ(shown(), c.shown);
+    EXPECT_EQ(window_.calculator().pending(), sumpad::Operation::None);
+    EXPECT_EQ(QApplication::focusWidget(), window_.button(Key::Digit0));
+  }
+  // Main-row operators are still text in the display (a typed exponent).
+  window_.display()->setFocus();
+  QTest::keyClick(window_.display(), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(window_.display(), "2e-3");
+  EXPECT_EQ(shown(), "2e-3");
+  keypad(Qt::Key_Enter);
+  EXPECT_EQ(shown(), "0.002");
+}
+
 TEST_F(SumpadWindowTest, TypedDisplayTextIsTakenWhenLeavingIt) {
   for (Key k : {Key::Digit3, Key::Multiply}) click(k);
   window_.display()->setFocus();

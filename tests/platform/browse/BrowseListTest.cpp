@@ -4,6 +4,10 @@
 #include <QTableView>
 #include <QToolButton>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
 #include "platform/browse/BrowseList.h"
 #include "store/WindowStore.h"
 #include "tests/platform/browse/BrowseFixture.h"
@@ -221,6 +225,94 @@ TEST_F(BrowseListTest, FailedReadShowsTheStoreMessageAndKeepsThePage) {
   EXPECT_NE(list.first(), Status::Ok);
   ASSERT_EQ(script.shown().size(), 1u);
   EXPECT_EQ(script.shown()[0].title, "File Access Error");
+}
+
+// A page reads the fields its columns show (and the keys' fields, to page
+// on), never the notes of every row; the window still gets whole records.
+TEST_F(BrowseListTest, PagesReadTheListedFieldsAndTheHighlightedRecordWhole) {
+  BrewTable brews;
+  ASSERT_EQ(brews.open(), Status::Ok);
+  std::vector<BrewRecord> all;
+  for (int i = 1; i <= 30; ++i) {
+    BrewRecord r;
+    r.batchNumber = static_cast<std::int16_t>(i);
+    r.brewKit = numbered("Kit", i);
+    r.yeast = numbered("Yeast", i);
+    r.notesBig = std::string(1000, static_cast<char>('a' + i % 26));
+    all.push_back(r);
+  }
+  ASSERT_EQ(brews.insertAll(all), Status::Ok);
+  BrowseList brewList;
+  auto* source = brewList.setTable(brews, View{brew::kKeyBrewNumber, {}});
+  EXPECT_TRUE(source->readView().fields.empty());  // no columns yet: whole records
+  ASSERT_TRUE(brewList.setFormat("40R(2)|M~Batch~L(1)@n_5@180L(2)|M~Kit~L(1)@s45@",
+                                 {brew::kBatchNumber, brew::kBrewKit}));
+  brewList.setExtraListFields({brew::kStockOnHand});
+  brewList.resize(400, 200);
+  brewList.show();
+  settle();
+  ASSERT_EQ(brewList.first(), Status::Ok);
+  // Listed, extra, and every key's field (record, batch, kit, date, score, cost).
+  EXPECT_EQ(
+      source->readView().fields,
+      (std::vector<int>{brew::kRecordNumber, brew::kBatchNumber, brew::kBrewKit, brew::kDateDown,
+                        brew::kOverall, brew::kBrewCost, brew::kStockOnHand}));
+  EXPECT_EQ(brewList.cellText(0, 1).toStdString(), numbered("Kit", 30));
+  // Moving on from rows that hold only some fields reaches every brew once.
+  std::vector<std::string> seen;
+  for (int i = 0; i < 30; ++i) {
+    seen.push_back(brewList.cellText(brewList.selectedRow(), 1).toStdString());
+    ASSERT_EQ(brewList.oneForward(), Status::Ok);
+  }
+  std::vector<std::string> want;
+  for (int i = 30; i >= 1; --i) want.push_back(numbered("Kit", i));
+  EXPECT_EQ(seen, want);
+  // The window's view of a record is whole.
+  brewList.first();
+  brewList.oneForward();
+  const BrewRecord* current = source->current();
+  ASSERT_NE(current, nullptr);
+  EXPECT_EQ(current->batchNumber, 29);
+  EXPECT_EQ(current->yeast, numbered("Yeast", 29));
+  EXPECT_EQ(current->notesBig, std::string(1000, static_cast<char>('a' + 29 % 26)));
+  EXPECT_EQ(std::get<std::string>(source->field(2, brew::kYeast)), numbered("Yeast", 28));
+  EXPECT_EQ(source->row(3).notesBig.size(), 1000u);
+}
+
+// A file found damaged inside is told about once, by the store, as the
+// fatal file error; the list adds no message of its own.
+TEST_F(BrowseListTest, ADamagedFileIsToldOnceByTheStore) {
+  {
+    BrandTable t;
+    ASSERT_EQ(t.open(), Status::Ok);
+    std::vector<BrandRecord> kitsToAdd;
+    for (int i = 0; i < 3000; ++i) {
+      BrandRecord r;
+      r.nameOfBrew = numbered("Kit description", i);
+      kitsToAdd.push_back(r);
+    }
+    ASSERT_EQ(t.insertAll(kitsToAdd), Status::Ok);
+  }
+  std::string bytes;
+  {
+    std::ifstream in("BRANDS4.TPS", std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  ASSERT_GT(bytes.size(), 16384u * 3);
+  for (std::size_t i = 16384 * 2; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 31);
+  std::ofstream("BRANDS4.TPS", std::ios::binary | std::ios::trunc) << bytes;
+  ASSERT_EQ(table.open(), Status::Ok);
+  kits = list.setTable(table, View{brand::kBrewKey, {}});
+  ASSERT_TRUE(list.setFormat("180L(2)@s45@", {brand::kNameOfBrew}));
+  list.resize(320, 160);
+  list.show();
+  settle();
+  EXPECT_EQ(list.last(), Status::FileError);
+  EXPECT_EQ(list.first(), Status::FileError);
+  ASSERT_EQ(script.shown().size(), 1u);
+  EXPECT_EQ(script.shown()[0].title, "File Access Error");
+  EXPECT_NE(script.shown()[0].text.find("damaged"), std::string::npos) << script.shown()[0].text;
+  EXPECT_NE(script.shown()[0].text.find("Press OK to end this application"), std::string::npos);
 }
 
 TEST_F(BrowseListTest, ColumnsFormatByPictureAndTheLayoutIsKept) {

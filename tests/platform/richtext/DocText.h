@@ -18,7 +18,7 @@ inline std::string describeChars(const QTextCharFormat& f, const QTextDocument& 
   const QStringList fam = f.fontFamilies().toStringList();
   s += (fam.isEmpty() ? doc.defaultFont().family() : fam.first()).toStdString();
   const double size = f.hasProperty(QTextFormat::FontPointSize) ? f.fontPointSize()
-                                                                 : doc.defaultFont().pointSizeF();
+                                                                : doc.defaultFont().pointSizeF();
   s += " " + QString::number(size).toStdString();
   if (f.fontWeight() >= QFont::DemiBold) s += " bold";
   if (f.fontItalic()) s += " italic";
@@ -37,7 +37,10 @@ inline std::string describeBlock(const QTextBlock& b) {
   const QTextBlockFormat f = b.blockFormat();
   std::string s = "[";
   const Qt::Alignment a = f.alignment() & Qt::AlignHorizontal_Mask;
-  s += (a & Qt::AlignHCenter) ? "centre" : (a & Qt::AlignJustify) ? "justify" : (a & Qt::AlignRight) ? "right" : "left";
+  s += (a & Qt::AlignHCenter)   ? "centre"
+       : (a & Qt::AlignJustify) ? "justify"
+       : (a & Qt::AlignRight)   ? "right"
+                                : "left";
   auto num = [](double v) { return QString::number(v, 'f', 1).toStdString(); };
   if (f.leftMargin()) s += " left" + num(f.leftMargin());
   if (f.rightMargin()) s += " right" + num(f.rightMargin());
@@ -45,8 +48,8 @@ inline std::string describeBlock(const QTextBlock& b) {
   for (const QTextOption::Tab& t : f.tabPositions())
     s += " tab" + num(t.position) + ":" + std::to_string(int(t.type));
   if (const QTextList* l = b.textList())
-    s += " list" + std::to_string(int(l->format().style())) + "/" + std::to_string(l->format().indent()) +
-         " #" + l->itemText(b).toStdString();
+    s += " list" + std::to_string(int(l->format().style())) + "/" +
+         std::to_string(l->format().indent()) + " #" + l->itemText(b).toStdString();
   return s + "]";
 }
 

@@ -47,14 +47,21 @@ const BadCase badCases[] = {
     {"text after the document ends", "{\\rtf1 kept}not kept", "kept", true},
     {"extra closing braces", "{\\rtf1 a}}}}b", "a", true},
     {"unbalanced opening braces", "{\\rtf1 a{{{b", "ab", false},
-    {"deep nesting", "{\\rtf1 " + repeat("{", 100000) + "deep" + repeat("}", 100000) + " end}", "deep end", true},
+    {"deep nesting", "{\\rtf1 " + repeat("{", 100000) + "deep" + repeat("}", 100000) + " end}",
+     "deep end", true},
     {"deep nesting never closed", "{\\rtf1 " + repeat("{\\b ", 50000) + "x", "x", false},
-    {"huge parameters", "{\\rtf1\\fs99999999999999999999999999 a\\li-99999999999999999999 b\\uc999999999 \\u99999999999c}",
+    {"huge parameters",
+     "{\\rtf1\\fs99999999999999999999999999 a\\li-99999999999999999999 b\\uc999999999 "
+     "\\u99999999999c}",
      "ab\xef\xbf\xbf", true},
     {"binary beyond the end", "{\\rtf1 a\\bin999999999 zzz", "a", false},
     {"negative binary length", "{\\rtf1 a\\bin-5 b}", "ab", true},
-    {"huge tables", "{\\rtf1{\\colortbl" + repeat(";", 100000) + "}{\\fonttbl" + repeat("{\\f9 x;}", 10000) + "}ok}", "ok", true},
-    {"many tab stops", "{\\rtf1 " + repeat("\\tx100", 100000) + repeat("{", 200) + "t}", "t", false},
+    {"huge tables",
+     "{\\rtf1{\\colortbl" + repeat(";", 100000) + "}{\\fonttbl" + repeat("{\\f9 x;}", 10000) +
+         "}ok}",
+     "ok", true},
+    {"many tab stops", "{\\rtf1 " + repeat("\\tx100", 100000) + repeat("{", 200) + "t}", "t",
+     false},
     {"unicode skip past a group end", "{\\rtf1 {\\uc5\\u8364}x}", "\xe2\x82\xacx", true},
     {"control characters in plain text", std::string("\x00\x01\x02 plain", 9), " plain", true},
     {"long control word", "{\\rtf1 \\" + repeat("a", 100000) + " x}", "x", true},
@@ -91,6 +98,7 @@ TEST(RtfRobustness, RandomBytesNeverCrash) {
     const std::string again = vm::rtf::write(doc);
     QTextDocument back;
     EXPECT_TRUE(again.empty() || vm::rtf::read(again, back)) << "seed " << seed;
+    EXPECT_EQ(vm::rtf::write(back), again) << "seed " << seed;
   }
 }
 
@@ -107,8 +115,10 @@ TEST(RtfRobustness, FuzzerFindingsStayFixed) {
     vm::rtf::plainText(s);
     const std::string again = vm::rtf::write(doc);
     QTextDocument back;
-    // Our own output always reads back whole.
+    // Our own output always reads back whole, and to what it was written
+    // from: writing it again gives the same RTF.
     EXPECT_TRUE(again.empty() || vm::rtf::read(again, back)) << name.toStdString();
+    EXPECT_EQ(vm::rtf::write(back), again) << name.toStdString();
   }
 }
 

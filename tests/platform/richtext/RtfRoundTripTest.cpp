@@ -16,7 +16,9 @@ namespace {
 
 using vm::test::describe;
 
-const QFont noteFont() { return QFont(QStringLiteral("Liberation Sans"), 10); }
+const QFont noteFont() {
+  return QFont(QStringLiteral("Liberation Sans"), 10);
+}
 
 // Three paragraphs; `edit` formats parts of them.
 void fill(QTextDocument& doc) {
@@ -24,7 +26,9 @@ void fill(QTextDocument& doc) {
   doc.setPlainText(QStringLiteral("Brewed 2 kg of sugar today\nSecond paragraph here\nThird one"));
 }
 
-QTextCursor select(QTextDocument& doc, const QString& word) { return doc.find(word); }
+QTextCursor select(QTextDocument& doc, const QString& word) {
+  return doc.find(word);
+}
 
 void charFormat(QTextDocument& doc, const QString& word, const QTextCharFormat& f) {
   QTextCursor c = select(doc, word);
@@ -48,14 +52,46 @@ void makeList(QTextDocument& doc, int from, int to, QTextListFormat::Style style
   for (int b = from + 1; b <= to; ++b) list->add(doc.findBlockByNumber(b));
 }
 
-QTextCharFormat withBold() { QTextCharFormat f; f.setFontWeight(QFont::Bold); return f; }
-QTextCharFormat withItalic() { QTextCharFormat f; f.setFontItalic(true); return f; }
-QTextCharFormat withUnderline() { QTextCharFormat f; f.setFontUnderline(true); return f; }
-QTextCharFormat withFamily(const QString& n) { QTextCharFormat f; f.setFontFamilies({n}); return f; }
-QTextCharFormat withSize(double pt) { QTextCharFormat f; f.setFontPointSize(pt); return f; }
-QTextCharFormat withFg(QColor c) { QTextCharFormat f; f.setForeground(c); return f; }
-QTextCharFormat withBg(QColor c) { QTextCharFormat f; f.setBackground(c); return f; }
-QTextCharFormat withCharset(int n) { QTextCharFormat f; f.setProperty(vm::rtf::CharsetProperty, n); return f; }
+QTextCharFormat withBold() {
+  QTextCharFormat f;
+  f.setFontWeight(QFont::Bold);
+  return f;
+}
+QTextCharFormat withItalic() {
+  QTextCharFormat f;
+  f.setFontItalic(true);
+  return f;
+}
+QTextCharFormat withUnderline() {
+  QTextCharFormat f;
+  f.setFontUnderline(true);
+  return f;
+}
+QTextCharFormat withFamily(const QString& n) {
+  QTextCharFormat f;
+  f.setFontFamilies({n});
+  return f;
+}
+QTextCharFormat withSize(double pt) {
+  QTextCharFormat f;
+  f.setFontPointSize(pt);
+  return f;
+}
+QTextCharFormat withFg(QColor c) {
+  QTextCharFormat f;
+  f.setForeground(c);
+  return f;
+}
+QTextCharFormat withBg(QColor c) {
+  QTextCharFormat f;
+  f.setBackground(c);
+  return f;
+}
+QTextCharFormat withCharset(int n) {
+  QTextCharFormat f;
+  f.setProperty(vm::rtf::CharsetProperty, n);
+  return f;
+}
 
 struct Case {
   const char* name;
@@ -75,9 +111,11 @@ const Case cases[] = {
        charFormat(d, "paragraph", f);
      }},
     // The digit right after a format change must not join the control word.
-    {"format change before a digit", [](QTextDocument& d) { charFormat(d, "Brewed ", withBold()); }},
+    {"format change before a digit",
+     [](QTextDocument& d) { charFormat(d, "Brewed ", withBold()); }},
     {"font name", [](QTextDocument& d) { charFormat(d, "today", withFamily("Liberation Serif")); }},
-    {"two fonts", [](QTextDocument& d) {
+    {"two fonts",
+     [](QTextDocument& d) {
        charFormat(d, "today", withFamily("Liberation Serif"));
        charFormat(d, "Third", withFamily("Liberation Mono"));
      }},
@@ -85,26 +123,47 @@ const Case cases[] = {
     {"largest size", [](QTextDocument& d) { charFormat(d, "kg", withSize(72)); }},
     {"half point size", [](QTextDocument& d) { charFormat(d, "kg", withSize(10.5)); }},
     {"character set", [](QTextDocument& d) { charFormat(d, "here", withCharset(204)); }},
-    {"western character set kept apart from none", [](QTextDocument& d) { charFormat(d, "here", withCharset(0)); }},
+    {"western character set kept apart from none",
+     [](QTextDocument& d) { charFormat(d, "here", withCharset(0)); }},
     {"font colour", [](QTextDocument& d) { charFormat(d, "sugar", withFg(QColor(128, 0, 0))); }},
-    {"highlight colour", [](QTextDocument& d) { charFormat(d, "sugar", withBg(QColor(255, 255, 0))); }},
-    {"both colours and a shared one", [](QTextDocument& d) {
+    {"highlight colour",
+     [](QTextDocument& d) { charFormat(d, "sugar", withBg(QColor(255, 255, 0))); }},
+    {"both colours and a shared one",
+     [](QTextDocument& d) {
        charFormat(d, "sugar", withFg(QColor(0, 0, 128)));
        charFormat(d, "Second", withBg(QColor(0, 0, 128)));
        charFormat(d, "one", withFg(QColor(255, 255, 255)));
      }},
-    {"centred", [](QTextDocument& d) { blockFormat(d, 1, [](auto& b) { b.setAlignment(Qt::AlignHCenter); }); }},
-    {"right", [](QTextDocument& d) { blockFormat(d, 0, [](auto& b) { b.setAlignment(Qt::AlignRight); }); }},
-    {"justified", [](QTextDocument& d) { blockFormat(d, 2, [](auto& b) { b.setAlignment(Qt::AlignJustify); }); }},
-    {"indents", [](QTextDocument& d) {
-       blockFormat(d, 1, [](auto& b) { b.setLeftMargin(48); b.setRightMargin(24); b.setTextIndent(16); });
+    {"centred",
+     [](QTextDocument& d) {
+       blockFormat(d, 1, [](auto& b) { b.setAlignment(Qt::AlignHCenter); });
      }},
-    {"hanging first line", [](QTextDocument& d) {
-       blockFormat(d, 0, [](auto& b) { b.setLeftMargin(64); b.setTextIndent(-32); });
+    {"right",
+     [](QTextDocument& d) { blockFormat(d, 0, [](auto& b) { b.setAlignment(Qt::AlignRight); }); }},
+    {"justified",
+     [](QTextDocument& d) {
+       blockFormat(d, 2, [](auto& b) { b.setAlignment(Qt::AlignJustify); });
      }},
-    {"tab stops", [](QTextDocument& d) {
+    {"indents",
+     [](QTextDocument& d) {
+       blockFormat(d, 1, [](auto& b) {
+         b.setLeftMargin(48);
+         b.setRightMargin(24);
+         b.setTextIndent(16);
+       });
+     }},
+    {"hanging first line",
+     [](QTextDocument& d) {
        blockFormat(d, 0, [](auto& b) {
-         b.setTabPositions({QTextOption::Tab(96, QTextOption::LeftTab), QTextOption::Tab(192, QTextOption::RightTab),
+         b.setLeftMargin(64);
+         b.setTextIndent(-32);
+       });
+     }},
+    {"tab stops",
+     [](QTextDocument& d) {
+       blockFormat(d, 0, [](auto& b) {
+         b.setTabPositions({QTextOption::Tab(96, QTextOption::LeftTab),
+                            QTextOption::Tab(192, QTextOption::RightTab),
                             QTextOption::Tab(288, QTextOption::CenterTab)});
        });
      }},
@@ -114,16 +173,19 @@ const Case cases[] = {
     {"upper letters", [](QTextDocument& d) { makeList(d, 0, 2, QTextListFormat::ListUpperAlpha); }},
     {"lower roman", [](QTextDocument& d) { makeList(d, 0, 2, QTextListFormat::ListLowerRoman); }},
     {"upper roman", [](QTextDocument& d) { makeList(d, 0, 2, QTextListFormat::ListUpperRoman); }},
-    {"nested list", [](QTextDocument& d) {
+    {"nested list",
+     [](QTextDocument& d) {
        makeList(d, 0, 0, QTextListFormat::ListDecimal);
        makeList(d, 1, 2, QTextListFormat::ListLowerAlpha, 2);
      }},
-    {"list with an indented item", [](QTextDocument& d) {
+    {"list with an indented item",
+     [](QTextDocument& d) {
        makeList(d, 0, 2, QTextListFormat::ListDisc);
        blockFormat(d, 1, [](auto& b) { b.setLeftMargin(20); });
      }},
     // Numbering goes on after a paragraph that is not in the list.
-    {"numbering resumed after a paragraph", [](QTextDocument& d) {
+    {"numbering resumed after a paragraph",
+     [](QTextDocument& d) {
        makeList(d, 0, 2, QTextListFormat::ListDecimal);
        QTextBlock mid = d.findBlockByNumber(1);
        mid.textList()->remove(mid);
@@ -131,29 +193,35 @@ const Case cases[] = {
        QTextBlockFormat b;
        c.setBlockFormat(b);
      }},
-    {"two lists of one style", [](QTextDocument& d) {
+    {"two lists of one style",
+     [](QTextDocument& d) {
        makeList(d, 0, 0, QTextListFormat::ListDecimal);
        makeList(d, 2, 2, QTextListFormat::ListDecimal);
      }},
-    {"list then plain paragraph", [](QTextDocument& d) { makeList(d, 0, 1, QTextListFormat::ListUpperRoman); }},
-    {"special characters", [](QTextDocument& d) {
-       d.setPlainText(QString::fromUtf8("Braces {x} and \\back\\slash\ttab\n"
-                                        "Caf\xc3\xa9 \xe2\x82\xac 5 \xe2\x80\x94 \xc3\xbf\xc2\xa0nbsp\n"
-                                        "\xd0\x9f\xd0\xb8\xd0\xb2\xd0\xbe \xe6\x97\xa5\xe6\x9c\xac \xf0\x9f\x8d\xba -1"));
+    {"list then plain paragraph",
+     [](QTextDocument& d) { makeList(d, 0, 1, QTextListFormat::ListUpperRoman); }},
+    {"special characters",
+     [](QTextDocument& d) {
+       d.setPlainText(QString::fromUtf8(
+           "Braces {x} and \\back\\slash\ttab\n"
+           "Caf\xc3\xa9 \xe2\x82\xac 5 \xe2\x80\x94 \xc3\xbf\xc2\xa0nbsp\n"
+           "\xd0\x9f\xd0\xb8\xd0\xb2\xd0\xbe \xe6\x97\xa5\xe6\x9c\xac \xf0\x9f\x8d\xba -1"));
      }},
-    {"line break inside a paragraph", [](QTextDocument& d) {
+    {"line break inside a paragraph",
+     [](QTextDocument& d) {
        QTextCursor c = d.find("Second");
        c.clearSelection();
        c.insertText(QString(QChar(0x2028)));
      }},
-    {"empty paragraphs inside and at the end", [](QTextDocument& d) {
-       d.setPlainText(QStringLiteral("One\n\n\nTwo\n\n"));
-     }},
-    {"formatted empty first paragraph", [](QTextDocument& d) {
+    {"empty paragraphs inside and at the end",
+     [](QTextDocument& d) { d.setPlainText(QStringLiteral("One\n\n\nTwo\n\n")); }},
+    {"formatted empty first paragraph",
+     [](QTextDocument& d) {
        d.setPlainText(QStringLiteral("\nText"));
        blockFormat(d, 0, [](auto& b) { b.setAlignment(Qt::AlignHCenter); });
      }},
-    {"character set with non-Latin text", [](QTextDocument& d) {
+    {"character set with non-Latin text",
+     [](QTextDocument& d) {
        d.setPlainText(QString::fromUtf8("\xd0\x9f\xd0\xb8\xd0\xb2\xd0\xbe \xc3\xa9"));
        QTextCursor c(&d);
        c.select(QTextCursor::Document);

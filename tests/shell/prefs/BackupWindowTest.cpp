@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "BoxTakesFocus.h"
 #include "PrefsFixture.h"
 #include "WholeFiles.h"
 #include "shell/BackupCopy.h"
@@ -266,6 +267,81 @@ TEST_F(BackupWindowTest, StartByItsAccessKeyChecksTheLetterTypedLast) {
   EXPECT_EQ(titles(), std::vector<std::string>{"No Destination Drive!"});
   EXPECT_TRUE(progress.empty());
   EXPECT_FALSE(fs::exists(root("stick") / "BrewData/BRANDS4.TPS"));
+}
+
+// The boxes of the destination check take the focus from the window as real
+// ones do, and the check then sends the focus back to the letter while the
+// window is not active.  Each later visit to Start checks again, and Start
+// copies only to where the letter now in the entry leads.
+TEST_F(BackupWindowTest, EveryVisitToStartChecksTheLetterAfterAMessage) {
+  writeAll("BRANDS4.TPS", "kits");
+  fs::create_directory(root("other"));
+  mapDrive('D', "other");
+  struct Step {
+    enum Kind { DriveButton, Type, Click } kind;
+    char letter;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Step> steps;
+    std::vector<std::string> titles;
+    const char* copiedTo;  // nullptr: nothing copied anywhere
+  };
+  const Case cases[] = {
+      {"E:, then c refused, then D",
+       {{Step::DriveButton, 'E'}, {Step::Type, 'c'}, {Step::Type, 'D'}, {Step::Click, 0}},
+       {"No Destination Drive!", "Data Backup..."},
+       "other"},
+      {"C warned, Tab again accepts it",
+       {{Step::Type, 'C'}, {Step::Type, 0}, {Step::Click, 0}},
+       {"Are you sure?", "Data Backup..."},
+       "system"},
+      {"E:, then c refused, then Start pressed",
+       {{Step::DriveButton, 'E'}, {Step::Type, 'c'}, {Step::Click, 0}},
+       {"No Destination Drive!", "No Destination Drive!"},
+       nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const char* r : {"stick", "other", "system"}) fs::remove_all(root(r) / "BrewData");
+    Win_BackupData* w = openBackup();
+    ASSERT_NE(w, nullptr);
+    test::boxesTakeFocus(script);
+    script.clear();
+    script.answer(1).answer(1).answer(2);  // OK, OK, no further backup
+    for (const Step& s : c.steps) {
+      switch (s.kind) {
+        case Step::DriveButton:
+          QTest::mouseClick(w->driveButton(s.letter), Qt::LeftButton);
+          break;
+        case Step::Type:
+          // Into the letter (where the focus stands after a refusal), then
+          // Tab to Start; 0 only moves on again.
+          if (!w->driveEntry()->hasFocus()) {
+            w->driveEntry()->setFocus(Qt::MouseFocusReason);
+            QTest::qWait(10);
+          }
+          if (s.letter) {
+            w->driveEntry()->selectAll();
+            QTest::keyClick(w->driveEntry(), s.letter);
+          }
+          QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+          break;
+        case Step::Click:
+          QTest::mouseClick(w->startButton(), Qt::LeftButton);
+          break;
+      }
+      QTest::qWait(20);  // the window is active again after a box
+    }
+    EXPECT_EQ(titles(), c.titles);
+    for (const char* r : {"stick", "other", "system"}) {
+      SCOPED_TRACE(r);
+      const bool copied = fs::exists(root(r) / "BrewData/BRANDS4.TPS");
+      EXPECT_EQ(copied, c.copiedTo && std::string(c.copiedTo) == r);
+    }
+    closeAllWindows();
+    QTest::qWait(20);
+  }
 }
 
 TEST_F(BackupWindowTest, CloseRightAwayWarnsAndHelpAndToolTips) {
