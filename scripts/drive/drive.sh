@@ -96,7 +96,9 @@ act() {
   title=$(xdotool getwindowname "$active" 2>/dev/null)
   if [[ $title == "Confirm Delete"* ]]; then
     echo "answer No to: $title" >>"$log"
-    xdotool key n
+    xdotool key alt+n
+    sleep 0.3
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$active" ] && xdotool key Escape
     return
   fi
   case $((RANDOM % 14)) in
@@ -171,13 +173,13 @@ for _ in $(seq 1 60); do
   elif [ "$(xdotool getwindowpid "$w" 2>/dev/null)" != "$app" ]; then
     xdotool key alt+F4  # Sumpad, started from the Utilities menu
   elif [[ $t == "Confirm Delete"* ]]; then
-    xdotool key n
+    xdotool key alt+n
   elif [ "$w" = "$frame" ]; then
     xdotool key alt+f; sleep 0.3; xdotool key x
   else
     xdotool key Escape; sleep 0.3
     [ "$(xdotool getactivewindow 2>/dev/null)" = "$w" ] && { xdotool key alt+F4; sleep 0.3; }
-    [ "$(xdotool getactivewindow 2>/dev/null)" = "$w" ] && xdotool key n
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$w" ] && xdotool key alt+n
   fi
   echo "closing: '$t'" >>"$log"
   sleep 0.5

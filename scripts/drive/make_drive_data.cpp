@@ -14,8 +14,8 @@ using namespace vm;
 
 int main(int argc, char** argv) {
   const int brews = argc > 1 ? std::atoi(argv[1]) : 200;
-  static const char* kits[] = {"Coopers Lager", "Muntons Bitter", "Youngs Cider", "Geordie Mild",
-                               "Woodfordes Wherry", "Festival Pale Ale"};
+  static const char* kits[] = {"Coopers Lager", "Muntons Bitter",    "Youngs Cider",
+                               "Geordie Mild",  "Woodfordes Wherry", "Festival Pale Ale"};
   static const char* words[] = {"fermented", "clean", "hoppy", "bottled", "cloudy", "clear"};
   std::mt19937 rng(2026);
   Table<BrewRecord> brewTable;

@@ -68,7 +68,11 @@ std::string printable(std::string_view s) {
 bool validUtf8(std::string_view s) {
   for (std::size_t i = 0; i < s.size();) {
     const auto c = static_cast<unsigned char>(s[i]);
-    const int extra = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : -1;
+    const int extra = c < 0x80             ? 0
+                      : (c & 0xE0) == 0xC0 ? 1
+                      : (c & 0xF0) == 0xE0 ? 2
+                      : (c & 0xF8) == 0xF0 ? 3
+                                           : -1;
     if (extra < 0 || i + static_cast<std::size_t>(extra) >= s.size()) return false;
     for (int k = 1; k <= extra; ++k)
       if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
@@ -101,7 +105,8 @@ std::string checkSettings(std::string_view input) {
     if (back != trimmed(value))
       failure = "[" + printable(section) + "] " + printable(key) + " reads back \"" +
                 printable(back) + "\", not \"" + printable(trimmed(value)) + "\"";
-    const bool sameEntry = sameName(trimmed(otherSection), section) && sameName(trimmed(otherKey), key);
+    const bool sameEntry =
+        sameName(trimmed(otherSection), section) && sameName(trimmed(otherKey), key);
     if (failure.empty() && !sameEntry) {
       const std::string after = readIni(otherSection, otherKey, missing, file);
       if (after != before)
@@ -119,7 +124,8 @@ std::string checkPictures(std::string_view input) {
   const auto parts = split(input, '\n', 1);
   if (parts.size() < 2) return "";
   const std::string_view picture = parts[0], text = parts[1];
-  const std::string where = " under \"" + printable(picture) + "\" from \"" + printable(text) + "\"";
+  const std::string where =
+      " under \"" + printable(picture) + "\" from \"" + printable(text) + "\"";
 
   // An empty entry stands for 0 whatever the picture can show.
   const bool blank = text.find_first_not_of(" \t\r\n\v\f") == std::string_view::npos;
@@ -175,7 +181,8 @@ std::string checkDecimalText(std::string_view input) {
   if (!a) return "";
   const std::string text = a->toString();
   const auto back = Decimal::parse(text);
-  if (!back || !(*back == *a)) return "\"" + printable(parts[0]) + "\" writes as \"" + text + "\" which reads differently";
+  if (!back || !(*back == *a))
+    return "\"" + printable(parts[0]) + "\" writes as \"" + text + "\" which reads differently";
   for (int places : {0, 2, 5}) {
     const std::string fixed = a->toFixed(places);
     const auto f = Decimal::parse(fixed);
@@ -205,11 +212,14 @@ std::string checkListFormat(std::string_view input) {
   if (!columns) return "";
   const std::string written = listFormatText(*columns);
   const auto again = parseListFormat(written);
-  if (!again) return "\"" + printable(input) + "\" writes as \"" + printable(written) + "\" which does not read";
+  if (!again)
+    return "\"" + printable(input) + "\" writes as \"" + printable(written) +
+           "\" which does not read";
   if (listFormatText(*again) != written || again->size() != columns->size())
     return "\"" + printable(input) + "\" writes as \"" + printable(written) +
            "\" which reads as different columns";
-  if (!sameColumns(*columns, *again)) return "\"" + printable(written) + "\" is not the same columns once read again";
+  if (!sameColumns(*columns, *again))
+    return "\"" + printable(written) + "\" is not the same columns once read again";
   return "";
 }
 
@@ -225,7 +235,8 @@ std::string checkSumpad(std::string_view input) {
     std::string typed;
     if (code == 0) {
       const auto end = input.find('\0', i);
-      typed = std::string(input.substr(i, end == std::string_view::npos ? std::string_view::npos : end - i));
+      typed = std::string(
+          input.substr(i, end == std::string_view::npos ? std::string_view::npos : end - i));
       i = end == std::string_view::npos ? input.size() : end + 1;
     }
     for (int r = 0; r < repeat; ++r) {
@@ -234,7 +245,8 @@ std::string checkSumpad(std::string_view input) {
       else
         calc.press(static_cast<sumpad::Key>(code > 30 ? 30 : code));
       const std::string shown = calc.displayText();
-      if (trace.size() < 200) trace += (code == 0 ? "[" + printable(typed) + "]" : std::to_string(code)) + " ";
+      if (trace.size() < 200)
+        trace += (code == 0 ? "[" + printable(typed) + "]" : std::to_string(code)) + " ";
       if (shown.size() > sumpad::kDisplayWidth)
         return "the display shows \"" + shown + "\" after " + trace;
       const double value = calc.displayValue();
@@ -243,9 +255,10 @@ std::string checkSumpad(std::string_view input) {
           std::isnan(value)   ? std::isnan(read)
           : std::isinf(value) ? read == value
           : value == 0        ? read == 0
-                              : std::isfinite(read) && std::fabs(read - value) <= 1e-6 * std::fabs(value);
+                       : std::isfinite(read) && std::fabs(read - value) <= 1e-6 * std::fabs(value);
       if (!agree)
-        return "the display shows \"" + shown + "\" for " + std::to_string(value) + " after " + trace;
+        return "the display shows \"" + shown + "\" for " + std::to_string(value) + " after " +
+               trace;
     }
   }
   return "";

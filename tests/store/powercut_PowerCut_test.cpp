@@ -62,8 +62,8 @@ std::string integrity(const fs::path& file) {
 }
 
 const char* kindName(DiskEvent::Kind k) {
-  static const char* names[] = {"create", "write", "truncate", "sync", "delete", "folder sync",
-                                "acknowledged"};
+  static const char* names[] = {"create", "write",       "truncate",    "sync",
+                                "delete", "folder sync", "acknowledged"};
   return names[k];
 }
 
@@ -183,16 +183,14 @@ TEST_F(PowerCut, EveryAcknowledgedRecordSurvivesACutAnywhere) {
   // checked.  Returns "" or what went wrong.
   // The cuts are many small folders, written and read once: in memory when
   // the system offers a memory file system.
-  const fs::path cuts =
-      (fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : data) /
-      ("vm_cuts_" + data.filename().string());
+  const fs::path cuts = (fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : data) /
+                        ("vm_cuts_" + data.filename().string());
   int cutNumber = 0;
   auto cutAt = [&](const DiskModel& model, std::size_t k, int acked, std::mt19937* rng) {
     const fs::path root = cuts / std::to_string(cutNumber++);
     model.materialize({{data.string(), root / "data"}, {backup.string(), root / "backup"}}, rng);
     std::ostringstream what;
-    what << "cut after event " << k << " ("
-         << (k ? kindName(events[k - 1].kind) : "start") << " "
+    what << "cut after event " << k << " (" << (k ? kindName(events[k - 1].kind) : "start") << " "
          << (k ? events[k - 1].name : "") << "), " << acked << " acknowledged, "
          << (rng ? "some unsynced writes kept" : "only synced data") << ": ";
     fs::current_path(root / "data");
@@ -206,8 +204,7 @@ TEST_F(PowerCut, EveryAcknowledgedRecordSurvivesACutAnywhere) {
     }
     fs::current_path(data);
     std::string failure;
-    if (opened != Status::Ok || !messages.shown.empty())
-      failure = "the table did not open cleanly";
+    if (opened != Status::Ok || !messages.shown.empty()) failure = "the table did not open cleanly";
     messages.shown.clear();
     for (const fs::path& folder : {root / "data", root / "backup"})
       for (const auto& entry : fs::directory_iterator(folder))
@@ -218,7 +215,7 @@ TEST_F(PowerCut, EveryAcknowledgedRecordSurvivesACutAnywhere) {
     if (failure.empty() && got != states[acked] &&
         (acked + 1 >= static_cast<int>(states.size()) || got != states[acked + 1]))
       failure = got.size() < states[acked].size() ? "acknowledged records missing"
-                                                   : "records not as any acknowledged state";
+                                                  : "records not as any acknowledged state";
     if (failure.empty() && fs::exists(root / "backup" / "BREWSV3.TPS")) {
       // The older copy stays whole until the new one replaces it.
       fs::current_path(root / "backup");
@@ -259,8 +256,8 @@ TEST_F(PowerCut, EveryAcknowledgedRecordSurvivesACutAnywhere) {
   std::cout << "power cuts: " << events.size() << " events (" << seen[DiskEvent::Write]
             << " writes, " << seen[DiskEvent::Sync] << " syncs, " << seen[DiskEvent::FolderSync]
             << " folder syncs, " << seen[DiskEvent::Delete] << " deletions), " << syncedCuts
-            << " cuts keeping synced data only, " << randomCuts
-            << " keeping some unsynced writes, " << failures.size() << " failed\n";
+            << " cuts keeping synced data only, " << randomCuts << " keeping some unsynced writes, "
+            << failures.size() << " failed\n";
   EXPECT_GE(syncedCuts + randomCuts, 1000) << "the requests no longer give enough cut points";
   for (std::size_t i = 0; i < failures.size() && i < 8; ++i) ADD_FAILURE() << failures[i];
   EXPECT_TRUE(failures.empty()) << failures.size() << " cuts lost or damaged data";

@@ -29,7 +29,9 @@ struct File {
   std::string name;
 };
 
-sqlite3_file* realOf(sqlite3_file* f) { return reinterpret_cast<File*>(f)->real; }
+sqlite3_file* realOf(sqlite3_file* f) {
+  return reinterpret_cast<File*>(f)->real;
+}
 
 int fClose(sqlite3_file* f) {
   File* p = reinterpret_cast<File*>(f);
@@ -64,25 +66,46 @@ int fSync(sqlite3_file* f, int flags) {
 int fFileSize(sqlite3_file* f, sqlite3_int64* size) {
   return realOf(f)->pMethods->xFileSize(realOf(f), size);
 }
-int fLock(sqlite3_file* f, int l) { return realOf(f)->pMethods->xLock(realOf(f), l); }
-int fUnlock(sqlite3_file* f, int l) { return realOf(f)->pMethods->xUnlock(realOf(f), l); }
+int fLock(sqlite3_file* f, int l) {
+  return realOf(f)->pMethods->xLock(realOf(f), l);
+}
+int fUnlock(sqlite3_file* f, int l) {
+  return realOf(f)->pMethods->xUnlock(realOf(f), l);
+}
 int fCheckReserved(sqlite3_file* f, int* out) {
   return realOf(f)->pMethods->xCheckReservedLock(realOf(f), out);
 }
 int fFileControl(sqlite3_file* f, int op, void* arg) {
   return realOf(f)->pMethods->xFileControl(realOf(f), op, arg);
 }
-int fSectorSize(sqlite3_file* f) { return realOf(f)->pMethods->xSectorSize(realOf(f)); }
+int fSectorSize(sqlite3_file* f) {
+  return realOf(f)->pMethods->xSectorSize(realOf(f));
+}
 int fDeviceCharacteristics(sqlite3_file* f) {
   return realOf(f)->pMethods->xDeviceCharacteristics(realOf(f));
 }
 
 // Version 1: no shared memory and no memory-mapped reads, neither of which
 // the rollback journal uses, so every byte written passes through fWrite.
-const sqlite3_io_methods methods = {
-    1,          fClose, fRead,          fWrite,      fTruncate,  fSync,
-    fFileSize,  fLock,  fUnlock,        fCheckReserved, fFileControl, fSectorSize,
-    fDeviceCharacteristics, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+const sqlite3_io_methods methods = {1,
+                                    fClose,
+                                    fRead,
+                                    fWrite,
+                                    fTruncate,
+                                    fSync,
+                                    fFileSize,
+                                    fLock,
+                                    fUnlock,
+                                    fCheckReserved,
+                                    fFileControl,
+                                    fSectorSize,
+                                    fDeviceCharacteristics,
+                                    nullptr,
+                                    nullptr,
+                                    nullptr,
+                                    nullptr,
+                                    nullptr,
+                                    nullptr};
 
 int vOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* outFlags) {
   File* p = reinterpret_cast<File*>(f);
@@ -103,8 +126,7 @@ int vOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* 
     p->name.~basic_string();
     return rc;
   }
-  if (p->watched && !existed)
-    recorder->note({DiskEvent::Create, p->folder, p->name, 0, {}});
+  if (p->watched && !existed) recorder->note({DiskEvent::Create, p->folder, p->name, 0, {}});
   p->base.pMethods = &methods;
   return SQLITE_OK;
 }
@@ -120,14 +142,30 @@ int vAccess(sqlite3_vfs*, const char* name, int flags, int* out) {
 int vFullPathname(sqlite3_vfs*, const char* name, int n, char* out) {
   return real->xFullPathname(real, name, n, out);
 }
-void* vDlOpen(sqlite3_vfs*, const char* name) { return real->xDlOpen(real, name); }
-void vDlError(sqlite3_vfs*, int n, char* out) { real->xDlError(real, n, out); }
-void (*vDlSym(sqlite3_vfs*, void* h, const char* s))(void) { return real->xDlSym(real, h, s); }
-void vDlClose(sqlite3_vfs*, void* h) { real->xDlClose(real, h); }
-int vRandomness(sqlite3_vfs*, int n, char* out) { return real->xRandomness(real, n, out); }
-int vSleep(sqlite3_vfs*, int us) { return real->xSleep(real, us); }
-int vCurrentTime(sqlite3_vfs*, double* t) { return real->xCurrentTime(real, t); }
-int vGetLastError(sqlite3_vfs*, int n, char* out) { return real->xGetLastError(real, n, out); }
+void* vDlOpen(sqlite3_vfs*, const char* name) {
+  return real->xDlOpen(real, name);
+}
+void vDlError(sqlite3_vfs*, int n, char* out) {
+  real->xDlError(real, n, out);
+}
+void (*vDlSym(sqlite3_vfs*, void* h, const char* s))(void) {
+  return real->xDlSym(real, h, s);
+}
+void vDlClose(sqlite3_vfs*, void* h) {
+  real->xDlClose(real, h);
+}
+int vRandomness(sqlite3_vfs*, int n, char* out) {
+  return real->xRandomness(real, n, out);
+}
+int vSleep(sqlite3_vfs*, int us) {
+  return real->xSleep(real, us);
+}
+int vCurrentTime(sqlite3_vfs*, double* t) {
+  return real->xCurrentTime(real, t);
+}
+int vGetLastError(sqlite3_vfs*, int n, char* out) {
+  return real->xGetLastError(real, n, out);
+}
 int vCurrentTimeInt64(sqlite3_vfs*, sqlite3_int64* t) {
   return real->xCurrentTimeInt64(real, t);
 }
@@ -196,20 +234,20 @@ void RecordingVfs::start(const std::vector<fs::path>& folders) {
     folders_.insert(folder);
     auto& files = initial_[folder];
     for (const auto& entry : fs::directory_iterator(folder))
-      if (entry.is_regular_file())
-        files[entry.path().filename().string()] = bytesOf(entry.path());
+      if (entry.is_regular_file()) files[entry.path().filename().string()] = bytesOf(entry.path());
   }
   on_ = true;
 }
 
-void RecordingVfs::stop() { on_ = false; }
+void RecordingVfs::stop() {
+  on_ = false;
+}
 
 void RecordingVfs::acknowledge() {
   if (on_) events_.push_back({DiskEvent::Ack, {}, {}, 0, {}});
 }
 
-bool RecordingVfs::watches(const std::string& path, std::string& folder,
-                           std::string& name) const {
+bool RecordingVfs::watches(const std::string& path, std::string& folder, std::string& name) const {
   if (!on_) return false;
   const fs::path p(path);
   folder = p.parent_path().string();
@@ -217,7 +255,9 @@ bool RecordingVfs::watches(const std::string& path, std::string& folder,
   return folders_.count(folder) > 0;
 }
 
-void RecordingVfs::note(DiskEvent e) { events_.push_back(std::move(e)); }
+void RecordingVfs::note(DiskEvent e) {
+  events_.push_back(std::move(e));
+}
 
 DiskModel::DiskModel(const std::map<std::string, std::map<std::string, std::string>>& initial) {
   for (const auto& [folder, files] : initial) {
@@ -293,8 +333,8 @@ void DiskModel::materialize(const std::map<std::string, fs::path>& target,
       if (rng)
         for (const Change& c : f.pending)
           if ((*rng)() % 2) change(bytes, c);
-      std::ofstream(to / name, std::ios::binary).write(bytes.data(),
-                                                       static_cast<std::streamsize>(bytes.size()));
+      std::ofstream(to / name, std::ios::binary)
+          .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }
   }
 }

@@ -24,8 +24,8 @@ namespace vm::test {
 
 struct DiskEvent {
   enum Kind { Create, Write, Truncate, Sync, Delete, FolderSync, Ack } kind;
-  std::string folder;  // the file's folder (or the synced folder)
-  std::string name;    // the file's name in it
+  std::string folder;       // the file's folder (or the synced folder)
+  std::string name;         // the file's name in it
   std::int64_t offset = 0;  // Write: where; Truncate: the new size
   std::string data;         // Write: the bytes
 };
