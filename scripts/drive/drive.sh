@@ -69,11 +69,16 @@ fi
 answers() {
   local w before after
   w=$(xdotool getactivewindow 2>/dev/null)
-  if [ -z "$w" ] || [ "$(xdotool getwindowpid "$w" 2>/dev/null)" != "$app" ]; then
+  # Another program's window (Sumpad) has the keyboard: bring the frame
+  # forward first and wait until it really has it.
+  local tries=0
+  while [ -z "$w" ] || [ "$(xdotool getwindowpid "$w" 2>/dev/null)" != "$app" ]; do
+    tries=$((tries + 1))
+    [ $tries -gt 25 ] && break
     xdotool windowactivate "$frame" 2>/dev/null
-    sleep 0.3
-    w=$frame
-  fi
+    sleep 0.2
+    w=$(xdotool getactivewindow 2>/dev/null)
+  done
   before=$(xprop -id "$w" _NET_WM_USER_TIME 2>/dev/null)
   xdotool key shift
   for _ in $(seq 1 50); do
@@ -133,7 +138,8 @@ act() {
   esac
 }
 
-end=$(($(date +%s) + minutes * 60))
+started=$(date +%s)
+end=$((started + minutes * 60))
 actions=0
 status=0
 while [ "$(date +%s)" -lt "$end" ]; do
@@ -159,7 +165,7 @@ while [ "$(date +%s)" -lt "$end" ]; do
     status=1; break
   fi
 done
-echo "$actions actions in $minutes minutes" | tee -a "$log"
+echo "$actions actions in $((($(date +%s) - started + 30) / 60)) of $minutes minutes" | tee -a "$log"
 import -window root "$work/last.png" 2>/dev/null
 
 # Close everything as a user would: No to a deletion, Escape, else the
