@@ -67,11 +67,10 @@ fi
 # A shift press changes nothing else.  A stopped or hung program never
 # stamps it.
 answers() {
-  local w before after
+  local w tries=0
   w=$(xdotool getactivewindow 2>/dev/null)
   # Another program's window (Sumpad) has the keyboard: bring the frame
   # forward first and wait until it really has it.
-  local tries=0
   while [ -z "$w" ] || [ "$(xdotool getwindowpid "$w" 2>/dev/null)" != "$app" ]; do
     tries=$((tries + 1))
     [ $tries -gt 25 ] && break
@@ -79,16 +78,23 @@ answers() {
     sleep 0.2
     w=$(xdotool getactivewindow 2>/dev/null)
   done
-  before=$(xprop -id "$w" _NET_WM_USER_TIME 2>/dev/null)
+  # The key may go to an open menu rather than the active window: any of
+  # the program's windows stamping it is an answer.
+  local before after
+  before=$(stamps)
   xdotool key shift
   for _ in $(seq 1 50); do
-    after=$(xprop -id "$w" _NET_WM_USER_TIME 2>/dev/null)
+    after=$(stamps)
     [ "$after" != "$before" ] && return 0
-    # The window may have gone meanwhile (closed by a timer): try again.
-    xprop -id "$w" >/dev/null 2>&1 || { answers; return $?; }
     sleep 0.2
   done
   return 1
+}
+stamps() {
+  local x
+  for x in $(xdotool search --pid "$app" . 2>/dev/null); do
+    echo "$x $(xprop -id "$x" _NET_WM_USER_TIME 2>/dev/null)"
+  done
 }
 
 words=(Coopers 23 1.045 1010 0.15 12a34 "" 31/12/2024 Hops -5 99999999 . x "Best bitter" 0 1e308)
@@ -178,7 +184,7 @@ for _ in $(seq 1 60); do
     xdotool windowactivate "$frame" 2>/dev/null
   elif [ "$(xdotool getwindowpid "$w" 2>/dev/null)" != "$app" ]; then
     xdotool key alt+F4  # Sumpad, started from the Utilities menu
-  elif [[ $t == "Confirm Delete"* ]]; then
+  elif [[ $t == "Confirm Delete"* || $t == "Save Record"* ]]; then
     xdotool key alt+n
   elif [ "$w" = "$frame" ]; then
     xdotool key alt+f; sleep 0.3; xdotool key x
