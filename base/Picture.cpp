@@ -611,13 +611,17 @@ std::optional<DayNumber> parseDate(std::string_view text, std::string_view pictu
 }
 
 std::optional<long long> parsePattern(std::string_view text, std::string_view picture) {
+  const std::string_view shown = text;
   text = trimmed(text);
   if (text.empty()) return 0;
   const Picture p = Picture::parse(picture);
   if (p.kind != Picture::Kind::Pattern) return std::nullopt;
   std::string digits;
   std::string_view pattern = trimmed(p.pattern);
-  if (!matchPattern(text, pattern, digits)) {
+  // The text as formatPattern shows it first: trimming would take away the
+  // blanks of leading '<' positions together with a blank of the pattern's
+  // own that follows them ("@p<< x#p" shows 3 as "   x3").
+  if (!matchPattern(shown, p.pattern, digits) && !matchPattern(text, pattern, digits)) {
     // Plain digits are always accepted when they fit the pattern.
     digits.clear();
     for (char c : text) {

@@ -337,6 +337,11 @@ TEST(PictureInput, Patterns) {
     EXPECT_EQ(parsePattern(formatPattern(v, "@P#.###P"), "@P#.###P"), v);
     EXPECT_EQ(parsePattern(formatPattern(v, "@pPage <<<#p"), "@pPage <<<#p"), v);
   }
+  // Blank positions followed by a blank of the pattern's own read back too.
+  for (long long v : {0LL, 7LL, 38LL, 408LL}) {
+    for (const char* picture : {"@p<<< x#p", "@p<<< ##p", "@p <<<#p"})
+      EXPECT_EQ(parsePattern(formatPattern(v, picture), picture), v) << picture << ' ' << v;
+  }
 }
 
 }  // namespace
