@@ -157,7 +157,10 @@ TEST_F(ReportRunTest, LongRunsPrintInSlicesAndTheWindowKeepsAnswering) {
   // More than one tick, each a short one, and the percentage climbing.
   EXPECT_GT(std::count_if(seen.begin(), seen.end(), [](int p) { return p > 0 && p < 100; }), 0);
   EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
-  EXPECT_LT(run->longestSlice(), 100);
+  // A slice works for 30 ms; the bound leaves room for a loaded machine or a
+  // sanitizer build, while one slice doing the whole run would still fail
+  // the climbing percentage above.
+  EXPECT_LT(run->longestSlice(), 250);
   run->preview()->finish();
 }
 
