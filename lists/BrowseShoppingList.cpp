@@ -53,11 +53,7 @@ BrowseShoppingList::BrowseShoppingList(QWidget* parent) : BrowseWindow(kProcedur
   totalPrompt_ = new QLabel("Total:", page);
   totalPrompt_->setObjectName("TOTALSTRG");
   totalPrompt_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  total_ = new QLabel(page);
-  total_->setObjectName("LOC:GRANDTOTAL:2");
-  total_->setFrameShape(QFrame::Panel);
-  total_->setFrameShadow(QFrame::Sunken);
-  total_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  total_ = shownNumber(page, "LOC:GRANDTOTAL:2");
   deleteAll_ = listButton(page, "DELALLBUT", "Delete &All", nullptr);
 
   close_ = listButton(this, "CLOSE", "Cl&ose", "Close this window");

@@ -1,5 +1,6 @@
 #include "lists/ListWindows.h"
 
+#include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -37,6 +38,23 @@ QWidget* addSinglePageTabs(QWidget* window, QTabWidget*& tabs, const char* pageN
   page->setObjectName(pageName);
   tabs->addTab(page, title);
   return page;
+}
+
+QLabel* shownNumber(QWidget* parent, const char* name) {
+  auto* l = new QLabel(parent);
+  l->setObjectName(name);
+  l->setFrameShape(QFrame::Panel);
+  l->setFrameShadow(QFrame::Sunken);
+  l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  return l;
+}
+
+void addOkCancel(QWidget* window, QPushButton*& ok, QPushButton*& cancel) {
+  ok = new QPushButton("&OK", window);
+  ok->setObjectName("OK");
+  ok->setDefault(true);
+  cancel = new QPushButton("&Cancel", window);
+  cancel->setObjectName("CANCEL");
 }
 
 void chainTabOrder(std::initializer_list<QWidget*> controls) {

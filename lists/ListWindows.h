@@ -6,6 +6,7 @@
 
 #include <initializer_list>
 
+class QLabel;
 class QPixmap;
 class QPushButton;
 class QTabWidget;
@@ -29,6 +30,12 @@ QPushButton* listButton(QWidget* parent, const char* name, const char* text, con
 // `title`); returns the page.
 QWidget* addSinglePageTabs(QWidget* window, QTabWidget*& tabs, const char* pageName,
                            const char* title = "");
+
+// A figure shown, not typed: a sunken panel, right-aligned.
+QLabel* shownNumber(QWidget* parent, const char* name);
+
+// A form's OK (the default button) and Cancel.
+void addOkCancel(QWidget* window, QPushButton*& ok, QPushButton*& cancel);
 
 // Tab order through `controls`, in the order given.
 void chainTabOrder(std::initializer_list<QWidget*> controls);
