@@ -82,6 +82,13 @@ QLabel* wrapped(QWidget* parent, const QString& t, QWidget* buddy = nullptr) {
   return l;
 }
 
+// A text the form writes next to an entry: a unit, a hint, a date in words.
+QLabel* note(QWidget* parent, const char* name) {
+  auto* l = new QLabel(parent);
+  l->setObjectName(name);
+  return l;
+}
+
 QLabel* display(QWidget* parent, const char* name) {
   auto* l = new QLabel(parent);
   l->setObjectName(name);
@@ -197,16 +204,14 @@ void UpdateBrews::buildFermentationTab(QWidget* p) {
 
   sugarKg_ = new FieldSpin(p, "ALE:BREWSUGARKG", FieldSpin::Kind::Number, "@N6.3B", 0, 100, 1);
   sugarKg_->setToolTip("Sugar volume used.");
-  sugarUnit_ = new QLabel(p);
-  sugarUnit_->setObjectName("LOC:SUGAR");
+  sugarUnit_ = note(p, "LOC:SUGAR");
   put(text(p, "Volu&me of Sugar:", sugarKg_), 6, 62, 68, 10);
   put(sugarKg_, 75, 61, 50, 12);
   put(sugarUnit_, 128, 62, 24, 10);
 
   water_ = new FieldSpin(p, "ALE:WATERVOLUMELTR", FieldSpin::Kind::Number, "@N4.1B", 0, 500, 0.1);
   water_->setToolTip("Litres of water used.");
-  waterUnit_ = new QLabel(p);
-  waterUnit_->setObjectName("LOC:WATER");
+  waterUnit_ = note(p, "LOC:WATER");
   put(text(p, "Volume of W&ater:", water_), 6, 76, 68, 10);
   put(water_, 75, 75, 50, 12);
   put(waterUnit_, 128, 76, 24, 10);
@@ -230,8 +235,7 @@ void UpdateBrews::buildFermentationTab(QWidget* p) {
 
   tempOg_ = new FieldSpin(p, "ALE:SPAREFIELD1", FieldSpin::Kind::Text, "@s25", 10, 130, 1);
   tempOg_->setToolTip("Temperature of brew at hydrometer reading. (optional)");
-  tempOgUnit_ = new QLabel(p);
-  tempOgUnit_->setObjectName("LOC:TEMP1CHAR");
+  tempOgUnit_ = note(p, "LOC:TEMP1CHAR");
   put(text(p, "Temp. at Read&ing:", tempOg_), 6, 132, 68, 10);
   put(tempOg_, 75, 131, 40, 12);
   put(tempOgUnit_, 118, 132, 12, 10);
@@ -286,16 +290,14 @@ void UpdateBrews::buildConditioningTab(QWidget* p) {
 
   primerKg_ = new FieldSpin(p, "ALE:PRIMERSUGARKG", FieldSpin::Kind::Number, "@N6.3B", 0, 100, 1);
   primerKg_->setToolTip("Volume of sugar used.");
-  primerUnit_ = new QLabel(p);
-  primerUnit_->setObjectName("LOC:SUGAR:2");
+  primerUnit_ = note(p, "LOC:SUGAR:2");
   put(text(p, "&Volume of Sugar:", primerKg_), 6, 20, 64, 10);
   put(primerKg_, 72, 19, 50, 12);
   put(primerUnit_, 125, 20, 24, 10);
 
   brewTemp_ = new FieldSpin(p, "ALE:BREWTEMP", FieldSpin::Kind::Number, "@N3B", 0, 212, 1);
   brewTemp_->setToolTip("Temperature maintained during primary fermentation.");
-  brewTempHint_ = new QLabel(p);
-  brewTempHint_->setObjectName("LOC:TEMP");
+  brewTempHint_ = note(p, "LOC:TEMP");
   put(text(p, "Fe&rmentation Temp.", brewTemp_), 6, 34, 64, 10);
   put(brewTemp_, 72, 33, 40, 12);
   put(brewTempHint_, 115, 34, 70, 10);
@@ -305,35 +307,39 @@ void UpdateBrews::buildConditioningTab(QWidget* p) {
   put(text(p, "Date Down:"), 6, 48, 64, 10);
   put(dateDownShown_, 72, 47, 60, 12);
 
-  dateBottled_ = new FieldSpin(p, "ALE:DATEBOTTLED", FieldSpin::Kind::Date, "@D017B", 0, 0, 1);
-  dateBottled_->setToolTip("Will default to date down + 7 days");
-  calBottled_ = calendarButton(p, "CALENDAR:4", "Select date from calendar");
-  fermentation_ = new QLabel(p);
-  fermentation_->setObjectName("LOC:FERMENTATION");
-  put(text(p, "&Date Bottled:", dateBottled_), 6, 62, 64, 10);
-  put(dateBottled_, 72, 61, 60, 12);
-  put(calBottled_, 134, 60, 14, 14);
-  put(fermentation_, 151, 62, 66, 10);
-
-  minUse_ = new FieldSpin(p, "ALE:MINUSE", FieldSpin::Kind::Date, "@D017B", 0, 0, 1);
-  minUse_->setToolTip("Date can be either best maturity or min drinkable.");
-  calMin_ = calendarButton(p, "CALENDAR:2", "Select date from calendar");
-  minUseText_ = new QLabel(p);
-  minUseText_->setObjectName("LOC:MINUSESTRG");
-  put(text(p, "&Min use by:", minUse_), 6, 76, 64, 10);
-  put(minUse_, 72, 75, 60, 12);
-  put(calMin_, 134, 74, 14, 14);
-  put(minUseText_, 151, 76, 66, 10);
-
-  maxUse_ = new FieldSpin(p, "ALE:MAXUSE", FieldSpin::Kind::Date, "@D017B", 0, 0, 1);
-  maxUse_->setToolTip("Drink before this date.");
-  calMax_ = calendarButton(p, "CALENDAR:3", "Select date from calendar");
-  maxUseText_ = new QLabel(p);
-  maxUseText_->setObjectName("LOC:MAXUSESTRG");
-  put(text(p, "Max &use by:", maxUse_), 6, 90, 64, 10);
-  put(maxUse_, 72, 89, 60, 12);
-  put(calMax_, 134, 88, 14, 14);
-  put(maxUseText_, 151, 90, 66, 10);
+  // The dates after bottling, a row each: the date, its calendar and a text
+  // after it that the form keeps up to date.
+  struct DateRow {
+    FieldSpin*& date;
+    QToolButton*& calendar;
+    QLabel*& after;
+    const char* name;
+    const char* tip;
+    const char* calendarName;
+    const char* afterName;
+    const char* prompt;
+  };
+  const DateRow dateRows[] = {
+      {dateBottled_, calBottled_, fermentation_, "ALE:DATEBOTTLED",
+       "Will default to date down + 7 days", "CALENDAR:4", "LOC:FERMENTATION", "&Date Bottled:"},
+      {minUse_, calMin_, minUseText_, "ALE:MINUSE",
+       "Date can be either best maturity or min drinkable.", "CALENDAR:2", "LOC:MINUSESTRG",
+       "&Min use by:"},
+      {maxUse_, calMax_, maxUseText_, "ALE:MAXUSE", "Drink before this date.", "CALENDAR:3",
+       "LOC:MAXUSESTRG", "Max &use by:"},
+  };
+  int y = 62;
+  for (const DateRow& row : dateRows) {
+    row.date = new FieldSpin(p, row.name, FieldSpin::Kind::Date, "@D017B", 0, 0, 1);
+    row.date->setToolTip(row.tip);
+    row.calendar = calendarButton(p, row.calendarName, "Select date from calendar");
+    row.after = note(p, row.afterName);
+    put(text(p, row.prompt, row.date), 6, y, 64, 10);
+    put(row.date, 72, y - 1, 60, 12);
+    put(row.calendar, 134, y - 2, 14, 14);
+    put(row.after, 151, y, 66, 10);
+    y += 14;
+  }
 
   period_ = entry(p, "ALE:BREWPERIOD", "Primary fermentation");
   period_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -367,16 +373,14 @@ void UpdateBrews::buildConditioningTab(QWidget* p) {
 
   tempFg_ = new FieldSpin(p, "ALE:SPAREFIELD2", FieldSpin::Kind::Text, "@s25", 10, 130, 1);
   tempFg_->setToolTip("Temperature of brew at hydrometer reading. (optional)");
-  tempFgUnit_ = new QLabel(p);
-  tempFgUnit_->setObjectName("LOC:TEMP1CHAR:2");
+  tempFgUnit_ = note(p, "LOC:TEMP1CHAR:2");
   put(text(p, "Temp. at &Read&ing:", tempFg_), 222, 45, 54, 10);
   put(tempFg_, 278, 44, 34, 12);
   put(tempFgUnit_, 315, 45, 12, 10);
 
   alc_ = entry(p, "ALE:ESTIMATEDALC", "Use default or your own calculation.");
   alc_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  alcBy_ = new QLabel(p);
-  alcBy_->setObjectName("LOC:ALCBY2:2");
+  alcBy_ = note(p, "LOC:ALCBY2:2");
   put(text(p, "% Alcohol", alc_), 222, 60, 54, 10);
   put(alc_, 278, 59, 34, 12);
   put(alcBy_, 314, 60, 34, 10);

@@ -1,16 +1,14 @@
 #include "lists/BrowseKitsRecipes.h"
 
 #include <QFrame>
-#include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "lists/HostLimits.h"
+#include "lists/ListWindows.h"
 #include "lists/UpdateKitsRecipes.h"
-#include "platform/Resources.h"
 #include "reports/Rpt_KitsRecipes.h"
 
 namespace vm {
@@ -25,19 +23,10 @@ BrowseKitsRecipes* BrowseKitsRecipes::start() {
 }
 
 BrowseKitsRecipes::BrowseKitsRecipes(QWidget* parent) : BrowseWindow(kProcedure, parent) {
-  // The dialog units below come from this font, whatever the frame uses.
-  setFont(programFont("MS Sans Serif", 8));
-  setWindowTitle("Browse Kits/Recipes");
-  setHelp("Browse Kits/Recipes", "BrowseBrewName");
-  setResizable(true);
-  setDesignSize(kDesignWidth, kDesignHeight);
-  setMinimumSize(units().toPixels(QSize(kDesignWidth, kDesignHeight)));
+  setUpListWindow(this, "Browse Kits/Recipes", "Browse Kits/Recipes", "BrowseBrewName",
+                  kDesignWidth, kDesignHeight);
 
-  tabs_ = new QTabWidget(this);
-  tabs_->setObjectName("CURRENTTAB");
-  auto* page = new QWidget;
-  page->setObjectName("TAB:2");
-  tabs_->addTab(page, "Brew Kits");
+  QWidget* page = addSinglePageTabs(this, tabs_, "TAB:2", "Brew Kits");
   auto* pageLayout = new QVBoxLayout(page);
   pageLayout->setContentsMargins(units().toPixelsX(4), units().toPixelsY(4), units().toPixelsX(4),
                                  units().toPixelsY(4));
@@ -50,27 +39,15 @@ BrowseKitsRecipes::BrowseKitsRecipes(QWidget* parent) : BrowseWindow(kProcedure,
   panel_->setFrameShape(QFrame::Panel);
   panel_->setFrameShadow(QFrame::Sunken);
 
-  auto button = [this](const char* name, const char* text, const char* tip) {
-    auto* b = new QPushButton(text, this);
-    b->setObjectName(name);
-    b->setToolTip(tip);
-    return b;
-  };
-  insert_ = button("INSERT:2", "&Insert", "Add Kit/Recipe");
-  change_ = button("CHANGE:2", "Ch&ange", "Edit Selection");
-  delete_ = button("DELETE:2", "&Delete", "Remove Selected");
-  print_ = button("PRINT", "  &Print", "Print List");
+  insert_ = listButton(this, "INSERT:2", "&Insert", "Add Kit/Recipe");
+  change_ = listButton(this, "CHANGE:2", "Ch&ange", "Edit Selection");
+  delete_ = listButton(this, "DELETE:2", "&Delete", "Remove Selected");
+  print_ = listButton(this, "PRINT", "  &Print", "Print List");
   print_->setIcon(printerIcon());
-  close_ = button("CLOSE", "Cl&ose", "Close this window");
+  close_ = listButton(this, "CLOSE", "Cl&ose", "Close this window");
   help_ = addHelpButton(0, 0);
 
-  setTabOrder(tabs_, list());
-  setTabOrder(list(), insert_);
-  setTabOrder(insert_, change_);
-  setTabOrder(change_, delete_);
-  setTabOrder(delete_, print_);
-  setTabOrder(print_, close_);
-  setTabOrder(close_, help_);
+  chainTabOrder({tabs_, list(), insert_, change_, delete_, print_, close_, help_});
 
   // Descriptions in BRW:BrewKey order, case ignored.
   opened_ = table_.open() == Status::Ok;
@@ -92,11 +69,7 @@ UpdateForm* BrowseKitsRecipes::makeForm(Request request) {
 }
 
 void BrowseKitsRecipes::onOpened() {
-  // The store has said why the file could not be opened.
-  if (!opened_) return finish();
-  keepHostWithinLimits(this);
-  list()->first();
-  list()->setFocus(Qt::OtherFocusReason);
+  showListFirstTime(this, opened_);
 }
 
 void BrowseKitsRecipes::printList() {
@@ -125,9 +98,7 @@ void BrowseKitsRecipes::resizeEvent(QResizeEvent* event) {
 }
 
 void BrowseKitsRecipes::paintEvent(QPaintEvent*) {
-  if (background_.size() != size()) background_ = resourcePicture("background.svg", size());
-  QPainter p(this);
-  p.drawPixmap(0, 0, background_);
+  paintListBackground(this, background_);
 }
 
 }  // namespace vm

@@ -1,17 +1,15 @@
 #include "lists/BrowseShoppingList.h"
 
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QTabWidget>
 #include <QToolButton>
 
 #include "base/Picture.h"
+#include "lists/ListWindows.h"
 #include "lists/UpdateShoppingList.h"
-#include "lists/HostLimits.h"
 #include "platform/MessageBox.h"
-#include "platform/Resources.h"
 #include "reports/Rpt_ShoppingList.h"
 
 namespace vm {
@@ -41,53 +39,27 @@ std::optional<Decimal> BrowseShoppingList::sumAmounts(ShoppingTable& table) {
 }
 
 BrowseShoppingList::BrowseShoppingList(QWidget* parent) : BrowseWindow(kProcedure, parent) {
-  // The dialog units below come from this font, whatever the frame uses.
-  setFont(programFont("MS Sans Serif", 8));
-  setWindowTitle("Browse Shopping List");
-  setHelp("Browse Shopping List", "ShoppingList");
-  setResizable(true);
-  setDesignSize(kWidth, kMinHeight);
-  setMinimumSize(units().toPixels(QSize(kWidth, kMinHeight)));
+  setUpListWindow(this, "Browse Shopping List", "Browse Shopping List", "ShoppingList", kWidth,
+                  kMinHeight);
   setMaximumSize(units().toPixels(QSize(kWidth, kMaxHeight)));
 
-  auto button = [this](QWidget* parent, const char* name, const char* text, const char* tip) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    if (tip) b->setToolTip(tip);
-    return b;
-  };
-  insert_ = button(this, "INSERT:2", "&Insert", "Add Item");
-  change_ = button(this, "CHANGE:2", "Ch&ange", "Edit Selected Item");
-  delete_ = button(this, "DELETE:2", "&Delete Item", "Remove Selected Item");
-  print_ = button(this, "PRINT", "  &Print", "Print Shopping List");
+  insert_ = listButton(this, "INSERT:2", "&Insert", "Add Item");
+  change_ = listButton(this, "CHANGE:2", "Ch&ange", "Edit Selected Item");
+  delete_ = listButton(this, "DELETE:2", "&Delete Item", "Remove Selected Item");
+  print_ = listButton(this, "PRINT", "  &Print", "Print Shopping List");
   print_->setIcon(printerIcon());
 
-  tabs_ = new QTabWidget(this);
-  tabs_->setObjectName("CURRENTTAB");
-  auto* page = new QWidget;
-  page->setObjectName("TAB:2");
-  tabs_->addTab(page, QString());
+  QWidget* page = addSinglePageTabs(this, tabs_, "TAB:2");
   totalPrompt_ = new QLabel("Total:", page);
   totalPrompt_->setObjectName("TOTALSTRG");
   totalPrompt_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  total_ = new QLabel(page);
-  total_->setObjectName("LOC:GRANDTOTAL:2");
-  total_->setFrameShape(QFrame::Panel);
-  total_->setFrameShadow(QFrame::Sunken);
-  total_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  deleteAll_ = button(page, "DELALLBUT", "Delete &All", nullptr);
+  total_ = shownNumber(page, "LOC:GRANDTOTAL:2");
+  deleteAll_ = listButton(page, "DELALLBUT", "Delete &All", nullptr);
 
-  close_ = button(this, "CLOSE", "Cl&ose", "Close this window");
+  close_ = listButton(this, "CLOSE", "Cl&ose", "Close this window");
   help_ = addHelpButton(0, 0);
 
-  setTabOrder(list(), insert_);
-  setTabOrder(insert_, change_);
-  setTabOrder(change_, delete_);
-  setTabOrder(delete_, print_);
-  setTabOrder(print_, tabs_);
-  setTabOrder(tabs_, deleteAll_);
-  setTabOrder(deleteAll_, close_);
-  setTabOrder(close_, help_);
+  chainTabOrder({list(), insert_, change_, delete_, print_, tabs_, deleteAll_, close_, help_});
 
   opened_ = table_.open() == Status::Ok;
   items_ = list()->setTable(table_, View{shopping::kKeyRecordNumber, {}});
@@ -113,17 +85,11 @@ BrowseShoppingList::BrowseShoppingList(QWidget* parent) : BrowseWindow(kProcedur
 UpdateForm* BrowseShoppingList::makeForm(Request request) {
   const ShoppingRecord* selected = items_->current();
   if (request != Request::Insert && !selected) return nullptr;
-  return new UpdateShoppingList(request,
-                                request == Request::Insert ? ShoppingRecord{} : *selected);
+  return new UpdateShoppingList(request, request == Request::Insert ? ShoppingRecord{} : *selected);
 }
 
 void BrowseShoppingList::onOpened() {
-  // The store has said why the file could not be opened.
-  if (!opened_) return finish();
-  keepHostWithinLimits(this);
-  list()->first();
-  recount();
-  list()->setFocus(Qt::OtherFocusReason);
+  if (showListFirstTime(this, opened_)) recount();
 }
 
 void BrowseShoppingList::onRequestDone(Request, int answer) {
@@ -190,9 +156,7 @@ void BrowseShoppingList::resizeEvent(QResizeEvent* event) {
 }
 
 void BrowseShoppingList::paintEvent(QPaintEvent*) {
-  if (background_.size() != size()) background_ = resourcePicture("background.svg", size());
-  QPainter p(this);
-  p.drawPixmap(0, 0, background_);
+  paintListBackground(this, background_);
 }
 
 }  // namespace vm

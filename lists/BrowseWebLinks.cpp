@@ -1,15 +1,14 @@
 #include "lists/BrowseWebLinks.h"
 
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
 
+#include "lists/ListWindows.h"
 #include "lists/UpdateWebLinks.h"
-#include "lists/HostLimits.h"
 #include "platform/MessageBox.h"
 #include "platform/Resources.h"
 #include "platform/WebAddress.h"
@@ -32,48 +31,26 @@ BrowseWebLinks* BrowseWebLinks::start() {
 }
 
 BrowseWebLinks::BrowseWebLinks(QWidget* parent) : BrowseWindow(kProcedure, parent) {
-  // The dialog units below come from this font, whatever the frame uses.
-  setFont(programFont("MS Sans Serif", 8));
-  setWindowTitle("Browse Websites (URL's)");
-  setHelp("Browse Web Links", "BrowseWebLinks");
-  setResizable(true);
-  setDesignSize(kDesignWidth, kDesignHeight);
-  setMinimumSize(units().toPixels(QSize(kDesignWidth, kDesignHeight)));
+  setUpListWindow(this, "Browse Websites (URL's)", "Browse Web Links", "BrowseWebLinks",
+                  kDesignWidth, kDesignHeight);
 
   list()->setToolTip("Select URL");
 
-  auto button = [this](QWidget* parent, const char* name, const char* text, const char* tip) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    if (tip) b->setToolTip(tip);
-    return b;
-  };
-  insert_ = button(this, "INSERT:3", "&Insert", "Add Link");
-  change_ = button(this, "CHANGE:3", "Ch&ange", "Edit Selected Link");
-  delete_ = button(this, "DELETE:3", "&Delete", "Remove Selected Link");
-  print_ = button(this, "PRINT", "  &Print", "Print list of links");
+  insert_ = listButton(this, "INSERT:3", "&Insert", "Add Link");
+  change_ = listButton(this, "CHANGE:3", "Ch&ange", "Edit Selected Link");
+  delete_ = listButton(this, "DELETE:3", "&Delete", "Remove Selected Link");
+  print_ = listButton(this, "PRINT", "  &Print", "Print list of links");
   print_->setIcon(printerIcon());
 
-  tabs_ = new QTabWidget(this);
-  tabs_->setObjectName("CURRENTTAB");
-  auto* page = new QWidget;
-  page->setObjectName("TAB:2");
-  tabs_->addTab(page, QString());
-  go_ = button(page, "INTERNETLINK", "  &Go to selected website",
-               "Opens browser program and loads the selected website");
+  QWidget* page = addSinglePageTabs(this, tabs_, "TAB:2");
+  go_ = listButton(page, "INTERNETLINK", "  &Go to selected website",
+                   "Opens browser program and loads the selected website");
   go_->setIcon(resourceIcon("web_links.svg"));
 
-  close_ = button(this, "CLOSE", "Cl&ose", "Close this window");
+  close_ = listButton(this, "CLOSE", "Cl&ose", "Close this window");
   help_ = addHelpButton(0, 0);
 
-  setTabOrder(list(), insert_);
-  setTabOrder(insert_, change_);
-  setTabOrder(change_, delete_);
-  setTabOrder(delete_, print_);
-  setTabOrder(print_, tabs_);
-  setTabOrder(tabs_, go_);
-  setTabOrder(go_, close_);
-  setTabOrder(close_, help_);
+  chainTabOrder({list(), insert_, change_, delete_, print_, tabs_, go_, close_, help_});
 
   // Listed by address (WEB:KeyWeb, case ignored); a typed character finds
   // the first address that begins with it.
@@ -101,11 +78,7 @@ UpdateForm* BrowseWebLinks::makeForm(Request request) {
 }
 
 void BrowseWebLinks::onOpened() {
-  // The store has said why the file could not be opened.
-  if (!opened_) return finish();
-  keepHostWithinLimits(this);
-  list()->first();
-  list()->setFocus(Qt::OtherFocusReason);
+  showListFirstTime(this, opened_);
 }
 
 void BrowseWebLinks::onField(QWidget* control, FieldEvent event) {
@@ -134,8 +107,8 @@ bool BrowseWebLinks::askLinkTo(ListAction) {
   // With an empty list every key keeps its usual effect (Insert adds).
   const WebLinkRecord* r = links_->current();
   if (list()->isEmpty() || !r) return false;
-  const std::string text = std::string(trimRight(r->nameComment)) + "|" +
-                           std::string(trimRight(r->webAddress));
+  const std::string text =
+      std::string(trimRight(r->nameComment)) + "|" + std::string(trimRight(r->webAddress));
   if (message("Link to...", text, MessageIcon::Question, "C&onnect|&Cancel", 1, this) == 1)
     openSelected();
   return true;
@@ -181,9 +154,7 @@ void BrowseWebLinks::resizeEvent(QResizeEvent* event) {
 }
 
 void BrowseWebLinks::paintEvent(QPaintEvent*) {
-  if (background_.size() != size()) background_ = resourcePicture("background.svg", size());
-  QPainter p(this);
-  p.drawPixmap(0, 0, background_);
+  paintListBackground(this, background_);
 }
 
 }  // namespace vm

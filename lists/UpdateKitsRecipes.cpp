@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "lists/ListWindows.h"
 #include "platform/MessageBox.h"
 
 namespace vm {
@@ -31,11 +32,7 @@ UpdateKitsRecipes::UpdateKitsRecipes(Request request, const BrandRecord& selecte
   setResizable(true);
   setAskRecordAdded(true);
 
-  tabs_ = new QTabWidget(this);
-  tabs_->setObjectName("CURRENTTAB");
-  auto* page = new QWidget;
-  page->setObjectName("TAB:1");
-  tabs_->addTab(page, "General");
+  QWidget* page = addSinglePageTabs(this, tabs_, "TAB:1", "General");
 
   prompt_ = new QLabel("&Description:", page);
   prompt_->setObjectName("BRW:NAMEOFBREW:PROMPT");
@@ -45,8 +42,8 @@ UpdateKitsRecipes::UpdateKitsRecipes(Request request, const BrandRecord& selecte
   description_->setStatusTip("Description of Kit and size.");
   prompt_->setBuddy(description_);
   // Wide enough to show a whole description in this font.
-  designWidth_ = std::max(kDesignWidth, entryWidthUnits(description_, units(), kDescriptionChars) +
-                                            kEntryInset);
+  designWidth_ = std::max(kDesignWidth,
+                          entryWidthUnits(description_, units(), kDescriptionChars) + kEntryInset);
   setDesignSize(designWidth_, kDesignHeight);
   setMinimumSize(units().toPixels(QSize(designWidth_, kDesignHeight)));
   hint1_ = new QLabel("Key in a 'Brew Kit' or 'Recipe' description.", page);
@@ -54,18 +51,12 @@ UpdateKitsRecipes::UpdateKitsRecipes(Request request, const BrandRecord& selecte
   hint2_ = new QLabel("(Used for selection later in Edit Brews)", page);
   hint2_->setObjectName("STRING2:2");
 
-  ok_ = new QPushButton("&OK", this);
-  ok_->setObjectName("OK");
+  addOkCancel(this, ok_, cancel_);
   ok_->setToolTip("Save the Brand");
-  ok_->setDefault(true);
-  cancel_ = new QPushButton("&Cancel", this);
-  cancel_->setObjectName("CANCEL");
   cancel_->setToolTip("Cancel without saving.");
   help_ = addHelpButton(0, 0);
 
-  setTabOrder(description_, ok_);
-  setTabOrder(ok_, cancel_);
-  setTabOrder(cancel_, help_);
+  chainTabOrder({description_, ok_, cancel_, help_});
 
   bind(description_, brand::kNameOfBrew, "@s45");
   setButtons(ok_, cancel_);

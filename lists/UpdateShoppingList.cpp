@@ -12,6 +12,7 @@
 
 #include "base/Picture.h"
 #include "lists/HostLimits.h"
+#include "lists/ListWindows.h"
 #include "platform/EntryPicture.h"
 #include "platform/MessageBox.h"
 #include "platform/browse/FieldText.h"
@@ -83,32 +84,15 @@ Decimal UpdateShoppingList::largestAmount() {
 UpdateShoppingList::UpdateShoppingList(Request request, const ShoppingRecord& selected,
                                        QWidget* parent)
     : RecordForm(kProcedure, request, selected, parent) {
-  // The dialog units below come from this font, whatever the frame uses.
-  setFont(programFont("MS Sans Serif", 8));
-  setWindowTitle("Update Shopping List");
+  setUpListWindow(this, "Update Shopping List", "Update Shopping List", "UpdateSHOPPING",
+                  kDesignWidth, kDesignHeight);
   setTitles("Add an Item", "Update Shopping List");
-  setHelp("Update Shopping List", "UpdateSHOPPING");
-  setResizable(true);
-  setDesignSize(kDesignWidth, kDesignHeight);
-  setMinimumSize(units().toPixels(QSize(kDesignWidth, kDesignHeight)));
 
-  tabs_ = new QTabWidget(this);
-  tabs_->setObjectName("CURRENTTAB");
-  auto* page = new QWidget;
-  page->setObjectName("TAB:1");
-  tabs_->addTab(page, QString());
+  QWidget* page = addSinglePageTabs(this, tabs_, "TAB:1");
 
   auto prompt = [page](const char* name, const char* text) {
     auto* l = new QLabel(text, page);
     l->setObjectName(name);
-    return l;
-  };
-  auto shown = [page](const char* name) {
-    auto* l = new QLabel(page);
-    l->setObjectName(name);
-    l->setFrameShape(QFrame::Panel);
-    l->setFrameShadow(QFrame::Sunken);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return l;
   };
   descriptionPrompt_ = prompt("SHO:ITEM:PROMPT", "&Description:");
@@ -129,23 +113,14 @@ UpdateShoppingList::UpdateShoppingList(Request request, const ShoppingRecord& se
   price_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   pricePrompt_->setBuddy(price_);
   amountPrompt_ = prompt("STRING3", "Total:");
-  amountText_ = shown("LOC:AMOUNT");
+  amountText_ = shownNumber(page, "LOC:AMOUNT");
   recordNumberPrompt_ = prompt("SHO:RECORDNUMBER:PROMPT", "Item No.");
-  recordNumber_ = shown("SHO:RECORDNUMBER");
+  recordNumber_ = shownNumber(page, "SHO:RECORDNUMBER");
 
-  ok_ = new QPushButton("&OK", this);
-  ok_->setObjectName("OK");
-  ok_->setDefault(true);
-  cancel_ = new QPushButton("&Cancel", this);
-  cancel_->setObjectName("CANCEL");
+  addOkCancel(this, ok_, cancel_);
   help_ = addHelpButton(0, 0);
 
-  setTabOrder(description_, size_);
-  setTabOrder(size_, quantity_);
-  setTabOrder(quantity_, price_);
-  setTabOrder(price_, ok_);
-  setTabOrder(ok_, cancel_);
-  setTabOrder(cancel_, help_);
+  chainTabOrder({description_, size_, quantity_, price_, ok_, cancel_, help_});
 
   bind(description_, shopping::kItem, "@S45");
   bind(size_, shopping::kSize, "@S25");

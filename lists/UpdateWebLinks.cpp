@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "lists/HostLimits.h"
+#include "lists/ListWindows.h"
 #include "platform/MessageBox.h"
 
 namespace vm {
@@ -19,20 +20,11 @@ constexpr int kDesignHeight = 100;
 
 UpdateWebLinks::UpdateWebLinks(Request request, const WebLinkRecord& selected, QWidget* parent)
     : RecordForm(kProcedure, request, selected, parent) {
-  // The dialog units below come from this font, whatever the frame uses.
-  setFont(programFont("MS Sans Serif", 8));
-  setWindowTitle("Update Website Links");
+  setUpListWindow(this, "Update Website Links", "Update Web Links", "UpdateWebLinks", kDesignWidth,
+                  kDesignHeight);
   setTitles("Add a Web Link", "Change a Web Link");
-  setHelp("Update Web Links", "UpdateWebLinks");
-  setResizable(true);
-  setDesignSize(kDesignWidth, kDesignHeight);
-  setMinimumSize(units().toPixels(QSize(kDesignWidth, kDesignHeight)));
 
-  tabs_ = new QTabWidget(this);
-  tabs_->setObjectName("CURRENTTAB");
-  auto* page = new QWidget;
-  page->setObjectName("TAB:1");
-  tabs_->addTab(page, QString());
+  QWidget* page = addSinglePageTabs(this, tabs_, "TAB:1");
 
   recordNumberPrompt_ = new QLabel("&Record No.", page);
   recordNumberPrompt_->setObjectName("WEB:RECORDNUMBER:PROMPT");
@@ -46,30 +38,18 @@ UpdateWebLinks::UpdateWebLinks(Request request, const WebLinkRecord& selected, Q
   address_ = new QLineEdit(page);
   address_->setObjectName("WEB:WEBADDRESS");
   addressPrompt_->setBuddy(address_);
-  recordNumber_ = new QLabel(page);
-  recordNumber_->setObjectName("WEB:RECORDNUMBER");
-  recordNumber_->setFrameShape(QFrame::Panel);
-  recordNumber_->setFrameShadow(QFrame::Sunken);
-  recordNumber_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  recordNumber_ = shownNumber(page, "WEB:RECORDNUMBER");
   // The number cannot be edited; the prompt's access letter has nowhere
   // further to go, but it is shown as designed.
   recordNumberPrompt_->setBuddy(recordNumber_);
 
-  ok_ = new QPushButton("&OK", this);
-  ok_->setObjectName("OK");
-  ok_->setDefault(true);
-  cancel_ = new QPushButton("&Cancel", this);
-  cancel_->setObjectName("CANCEL");
+  addOkCancel(this, ok_, cancel_);
   help_ = addHelpButton(0, 0);
   tip_ = new QPushButton("TIP", this);
   tip_->setObjectName("BUTTON4");
   tip_->setToolTip("Click for tip on URL entry");
 
-  setTabOrder(description_, address_);
-  setTabOrder(address_, ok_);
-  setTabOrder(ok_, cancel_);
-  setTabOrder(cancel_, help_);
-  setTabOrder(help_, tip_);
+  chainTabOrder({description_, address_, ok_, cancel_, help_, tip_});
 
   bind(description_, weblink::kNameComment, "@s45");
   bind(address_, weblink::kWebAddress, "@S80");
