@@ -36,10 +36,10 @@ class Fonts {
 };
 
 void paintText(QPainter& p, const Document& doc, const PlacedItem& it, double dpm, Fonts& fonts) {
-  const FontSpec& spec = doc.font(it.font);
+  const FontSpec& face = doc.font(it.font);
   const QFont& font = fonts[it.font];
   p.setFont(font);
-  p.setPen(colourOf(spec.colour));
+  p.setPen(colourOf(face.colour));
   const QString text = QString::fromStdString(doc.text(it.ref));
   QRectF r(it.x * dpm, it.y * dpm, it.w * dpm, it.h * dpm);
   if (it.align == Align::Decimal) {
@@ -111,15 +111,15 @@ void paintPage(QPainter& p, const Document& doc, int index, double dpm) {
         p.drawRect(QRectF(it.x * dpm, it.y * dpm, it.w * dpm, it.h * dpm));
         const std::string& caption = doc.text(it.ref);
         if (!caption.empty()) {
-          const FontSpec& spec = doc.font(it.font);
-          const QFont font = qtFont(spec);
+          const FontSpec& face = doc.font(it.font);
+          const QFont font = qtFont(face);
           QFontMetricsF fm(font, p.device());
           const QString text = QString::fromStdString(" " + caption + " ");
           const QRectF cr((it.x + 2) * dpm, it.y * dpm - fm.height() / 2,
                           fm.horizontalAdvance(text), fm.height());
           p.fillRect(cr, Qt::white);
           p.setFont(font);
-          p.setPen(colourOf(spec.colour));
+          p.setPen(colourOf(face.colour));
           p.drawText(cr, Qt::AlignLeft | Qt::AlignVCenter, text);
         }
         break;

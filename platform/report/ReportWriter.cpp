@@ -35,10 +35,10 @@ QPaintDevice* measureDevice() {
 
 }  // namespace
 
-QFont qtFont(const FontSpec& spec) {
-  QFont f = programFont(QString::fromStdString(spec.family), 10, spec.bold);
-  f.setPointSizeF(spec.pointSize);
-  f.setItalic(spec.italic);
+QFont qtFont(const FontSpec& face) {
+  QFont f = programFont(QString::fromStdString(face.family), 10, face.bold);
+  f.setPointSizeF(face.pointSize);
+  f.setItalic(face.italic);
   return f;
 }
 
@@ -46,15 +46,15 @@ namespace {
 
 // Metrics of the few fonts a report uses, made once: building a font and
 // its metrics for every item would cost more than the rest of the layout.
-const QFontMetricsF& metricsOf(const FontSpec& spec) {
+const QFontMetricsF& metricsOf(const FontSpec& face) {
   struct Entry {
-    FontSpec spec;
+    FontSpec face;
     QFontMetricsF metrics;
   };
   static std::vector<std::unique_ptr<Entry>> cache;
   for (const auto& e : cache)
-    if (e->spec == spec) return e->metrics;
-  cache.push_back(std::make_unique<Entry>(Entry{spec, QFontMetricsF(qtFont(spec), measureDevice())}));
+    if (e->face == face) return e->metrics;
+  cache.push_back(std::make_unique<Entry>(Entry{face, QFontMetricsF(qtFont(face), measureDevice())}));
   return cache.back()->metrics;
 }
 
