@@ -13,6 +13,7 @@
 #include "export/ViewCSVFile.h"
 #include "platform/report/ReportPreview.h"
 #include "tests/export/ExportFixture.h"
+#include "tests/reports/ReferenceFile.h"
 
 namespace vm::test {
 namespace {
@@ -93,18 +94,9 @@ TEST_F(CsvKeyTest, PageMatchesTheReferenceFile) {
   auto doc = run.runToEnd();
   ASSERT_TRUE(doc.has_value());
   EXPECT_EQ(doc->pageCount(), 1);
-  const std::string dump = doc->dump();
-  const std::string file = std::string(EXPORT_REFERENCE_DIR) + "/Rpt_CSV_BrewFile.txt";
-  if (std::getenv("VM_WRITE_REFERENCES")) {
-    std::ofstream(file, std::ios::binary) << dump;
-    return;
-  }
-  std::ifstream in(file, std::ios::binary);
-  ASSERT_TRUE(in) << "no reference file " << file << "; write it with:\n  VM_WRITE_REFERENCES=1 "
-                  << "build/bin/export_tests --gtest_filter=CsvKeyTest.PageMatchesTheReferenceFile";
-  std::stringstream expected;
-  expected << in.rdbuf();
-  EXPECT_EQ(expected.str(), dump);
+  test::expectMatchesReference(
+      std::string(EXPORT_REFERENCE_DIR) + "/Rpt_CSV_BrewFile.txt", doc->dump(),
+      "build/bin/export_tests --gtest_filter=CsvKeyTest.PageMatchesTheReferenceFile");
 }
 
 TEST_F(CsvKeyTest, EveryFieldWithItsLabelInTheFilesOrder) {

@@ -13,6 +13,7 @@
 #include "reports/BrewListReport.h"
 #include "tests/platform/TempFolder.h"
 #include "tests/reports/BrewFixture.h"
+#include "tests/reports/ReferenceFile.h"
 
 namespace vm {
 namespace {
@@ -54,32 +55,13 @@ class BrewLists : public ::testing::Test {
 // to write it; a changed one shows the first line that differs.
 TEST_F(BrewLists, PagesMatchTheReferenceFiles) {
   const std::string dir = REPORT_REFERENCE_DIR;
-  const bool write = std::getenv("VM_WRITE_REFERENCES") != nullptr;
   for (const BrewListMember* m : brewListMembers()) {
     SCOPED_TRACE(m->procedure);
     auto doc = runList(m->procedure);
     ASSERT_TRUE(doc.has_value());
-    const std::string dump = doc->dump();
-    const std::string file = dir + "/" + m->procedure + ".txt";
-    if (write) {
-      std::ofstream(file, std::ios::binary) << dump;
-      continue;
-    }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-      ADD_FAILURE() << "no reference file " << file << "; write it with:\n  VM_WRITE_REFERENCES=1 "
-                    << "build/bin/reports_tests --gtest_filter=BrewLists.PagesMatchTheReferenceFiles";
-      continue;
-    }
-    std::stringstream expected;
-    expected << in.rdbuf();
-    if (expected.str() == dump) continue;
-    std::istringstream a(expected.str()), b(dump);
-    std::string la, lb;
-    int line = 1;
-    while (std::getline(a, la) && std::getline(b, lb) && la == lb) ++line;
-    ADD_FAILURE() << file << " differs at line " << line << "\n  expected: " << la
-                  << "\n  printed:  " << lb;
+    test::expectMatchesReference(
+        dir + "/" + m->procedure + ".txt", doc->dump(),
+        "build/bin/reports_tests --gtest_filter=BrewLists.PagesMatchTheReferenceFiles");
   }
 }
 

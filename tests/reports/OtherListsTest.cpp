@@ -28,6 +28,7 @@
 #include "tests/platform/TempFolder.h"
 #include "tests/reports/BrewFixture.h"
 #include "tests/reports/ListFixtures.h"
+#include "tests/reports/ReferenceFile.h"
 
 namespace vm {
 namespace {
@@ -58,29 +59,9 @@ const PlacedItem* findText(const Document& doc, const std::string& text) {
   return nullptr;
 }
 
-// Compares `dump` with the reference file `name`; with VM_WRITE_REFERENCES
-// set it writes the file instead.
 void matchesReference(const std::string& name, const std::string& dump) {
-  const std::string file = std::string(REPORT_REFERENCE_DIR) + "/" + name + ".txt";
-  if (std::getenv("VM_WRITE_REFERENCES")) {
-    std::ofstream(file, std::ios::binary) << dump;
-    return;
-  }
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    ADD_FAILURE() << "no reference file " << file << "; write it with:\n  VM_WRITE_REFERENCES=1 "
-                  << "build/bin/reports_tests --gtest_filter='OtherLists.*'";
-    return;
-  }
-  std::stringstream expected;
-  expected << in.rdbuf();
-  if (expected.str() == dump) return;
-  std::istringstream a(expected.str()), b(dump);
-  std::string la, lb;
-  int line = 1;
-  while (std::getline(a, la) && std::getline(b, lb) && la == lb) ++line;
-  ADD_FAILURE() << file << " differs at line " << line << "\n  expected: " << la
-                << "\n  printed:  " << lb;
+  test::expectMatchesReference(std::string(REPORT_REFERENCE_DIR) + "/" + name + ".txt", dump,
+                               "build/bin/reports_tests --gtest_filter='OtherLists.*'");
 }
 
 void cheapBrewCosts() {

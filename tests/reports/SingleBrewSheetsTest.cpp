@@ -22,6 +22,7 @@
 #include "reports/Rpt_TastingScoreSheetNoBrew.h"
 #include "tests/platform/TempFolder.h"
 #include "tests/reports/BrewFixture.h"
+#include "tests/reports/ReferenceFile.h"
 
 namespace vm {
 namespace {
@@ -121,26 +122,8 @@ int count(const report::Document& doc, int page, ItemKind kind) {
 }
 
 void compareWithReference(const std::string& name, const std::string& dump) {
-  const std::string file = std::string(REPORT_REFERENCE_DIR) + "/" + name + ".txt";
-  if (std::getenv("VM_WRITE_REFERENCES")) {
-    std::ofstream(file, std::ios::binary) << dump;
-    return;
-  }
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    ADD_FAILURE() << "no reference file " << file << "; write it with:\n  VM_WRITE_REFERENCES=1 "
-                  << "build/bin/reports_tests --gtest_filter=SingleBrewSheets.*";
-    return;
-  }
-  std::stringstream expected;
-  expected << in.rdbuf();
-  if (expected.str() == dump) return;
-  std::istringstream a(expected.str()), b(dump);
-  std::string la, lb;
-  int line = 1;
-  while (std::getline(a, la) && std::getline(b, lb) && la == lb) ++line;
-  ADD_FAILURE() << file << " differs at line " << line << "\n  expected: " << la
-                << "\n  printed:  " << lb;
+  test::expectMatchesReference(std::string(REPORT_REFERENCE_DIR) + "/" + name + ".txt", dump,
+                               "build/bin/reports_tests --gtest_filter=SingleBrewSheets.*");
 }
 
 TEST_F(SingleBrewSheets, PagesMatchTheReferenceFiles) {
