@@ -2,7 +2,7 @@
 # Fuzzes the readers of outside input with libFuzzer (clang), each for the
 # given number of seconds (600 unless told), one after another:
 #   bench/fuzz.sh [seconds] [target ...]     targets: settings pictures decimal
-#                                            listformat sumpad rtf (all by default)
+#                                            listformat sumpad textrows rtf (all by default)
 # The build goes to build-fuzz/ (or $VM_FUZZ_BUILD).  Each target starts from
 # its seeds and earlier findings (tests/fuzz/seeds/<target>/,
 # tests/fuzz/regressions/<target>/, for rtf the reader's fixtures) and grows
@@ -16,7 +16,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 seconds=${1:-600}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(settings pictures decimal listformat sumpad rtf)
+[ ${#targets[@]} -eq 0 ] && targets=(settings pictures decimal listformat sumpad textrows rtf)
 build=${VM_FUZZ_BUILD:-$here/build-fuzz}
 
 if [ ! -f "$build/build.ninja" ]; then

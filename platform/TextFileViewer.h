@@ -3,22 +3,16 @@
 // bottom, "Goto"), its own find dialog, a go-to-line dialog and print
 // options whose pages go through the report writer and its preview.
 //
-// A row holds at most 255 characters; a longer line goes on over the rows
-// that follow, so nothing of the file is hidden.  The file is read into
-// memory once and its rows are indexed by position, and only the rows in
-// sight are turned into text, so a file of a hundred thousand lines opens
-// at once.  The bytes are read in the system's 8-bit character set (UTF-8
-// off Windows, the ANSI code page on Windows).
+// The rows it shows are those of TextFileRows: a long line goes on over the
+// rows that follow, and only the rows in sight are turned into text.
 #pragma once
 
-#include <QByteArray>
 #include <QDialog>
 #include <QListView>
 #include <QPointer>
 #include <QString>
-#include <QStringList>
 
-#include <vector>
+#include "platform/TextFileRows.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -28,33 +22,6 @@ class QRadioButton;
 class QSpinBox;
 
 namespace vm {
-
-// The rows of a text file.
-class TextFileRows {
- public:
-  static constexpr int kRowWidth = 255;
-
-  // Reads the file; false (with the system's reason) when it cannot be read.
-  bool load(const QString& path, QString* error = nullptr);
-  // The same from bytes already in memory.
-  void setBytes(QByteArray bytes);
-
-  int count() const { return static_cast<int>(rows_.size()); }
-  QString row(int index) const;
-  // The row with the most bytes (-1 when there are none): the list is made
-  // wide enough for it.
-  int widestRow() const { return widest_; }
-
- private:
-  struct Row {
-    qint64 start;  // byte offset, or -1 - index into pieces_
-    int bytes;
-  };
-  QByteArray data_;
-  std::vector<Row> rows_;
-  QStringList pieces_;  // rows cut from long lines that are not plain ASCII
-  int widest_ = -1;
-};
 
 class TextFileViewer : public QListView {
   Q_OBJECT

@@ -31,4 +31,10 @@ std::string checkListFormat(std::string_view input);
 // more than its 15 characters and always reads back as the value it shows.
 std::string checkSumpad(std::string_view input);
 
+// The text-file viewer's reading of a file (the CSV viewer's): the input is
+// written to a file in the current folder and read back as rows.  Every
+// line of the file, decoded as a whole, is shown by its rows in order, none
+// longer than a row holds and no character parted; no row is left over.
+std::string checkTextFileRows(std::string_view input);
+
 }  // namespace vm::fuzz

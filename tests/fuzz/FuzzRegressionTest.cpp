@@ -23,7 +23,7 @@ struct Reader {
 const Reader readers[] = {
     {"settings", vm::fuzz::checkSettings},   {"pictures", vm::fuzz::checkPictures},
     {"decimal", vm::fuzz::checkDecimalText}, {"listformat", vm::fuzz::checkListFormat},
-    {"sumpad", vm::fuzz::checkSumpad},
+    {"sumpad", vm::fuzz::checkSumpad},       {"textrows", vm::fuzz::checkTextFileRows},
 };
 
 class FuzzInputs : public ::testing::TestWithParam<Reader> {

@@ -1,7 +1,7 @@
 // libFuzzer target for the RTF reader: whatever the bytes, reading must not
 // crash, hang or run away with memory, and what we then write must read
 // back whole, to a document that writes the same RTF again.  Built only with -DVM_FUZZ=ON and
-// clang; run by bench/fuzz_rtf.sh.
+// clang; run by bench/fuzz.sh.
 #include <QGuiApplication>
 #include <QTextDocument>
 
