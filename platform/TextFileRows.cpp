@@ -1,11 +1,26 @@
 #include "platform/TextFileRows.h"
 
 #include <QFile>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <cstring>
 
 namespace vm {
+
+namespace {
+
+// Bytes of the file in the system's character set.  A byte-order mark is
+// dropped only at the start of the file; anywhere else it is a character of
+// the text, as it is when the file is read whole.
+QString decode(const char* bytes, qint64 length, bool fileStart) {
+  QStringDecoder::Flags flags = QStringDecoder::Flag::Stateless;
+  if (!fileStart) flags |= QStringDecoder::Flag::ConvertInitialBom;
+  QStringDecoder decoder(QStringDecoder::System, flags);
+  return decoder.decode(QByteArrayView(bytes, length));
+}
+
+}  // namespace
 
 bool TextFileRows::load(const QString& path, QString* error) {
   QFile file(path);
@@ -46,7 +61,7 @@ void TextFileRows::setBytes(QByteArray bytes) {
       for (qint64 p = at; p < stop; p += kRowWidth)
         rows_.push_back({p, static_cast<int>(std::min<qint64>(kRowWidth, stop - p))});
     } else {
-      const QString line = QString::fromLocal8Bit(base + at, length);
+      const QString line = decode(base + at, length, at == 0);
       for (qsizetype p = 0; p < line.size();) {
         qsizetype n = std::min<qsizetype>(kRowWidth, line.size() - p);
         // Never part a surrogate pair.
@@ -74,7 +89,7 @@ QString TextFileRows::row(int index) const {
   if (index < 0 || index >= count()) return {};
   const Row& r = rows_[static_cast<size_t>(index)];
   if (r.start < 0) return pieces_.at(static_cast<qsizetype>(-1 - r.start));
-  return QString::fromLocal8Bit(data_.constData() + r.start, r.bytes);
+  return decode(data_.constData() + r.start, r.bytes, r.start == 0);
 }
 
 }  // namespace vm

@@ -55,6 +55,8 @@ TEST(TextFileRows, LinesBecomeRowsOfAtMost255Characters) {
       {"characters, not bytes, are counted",
        QString(300, e[0]).toUtf8() + "\r\n", {QString(255, e[0]), QString(45, e[0])}},
       {"200 two-byte characters fit one row", QString(200, e[0]).toUtf8(), {QString(200, e[0])}},
+      {"a byte-order mark is dropped only at the start of the file",
+       "\xEF\xBB\xBF" "a\r\n\xEF\xBB\xBF" "b\r\n", {"a", QString(QChar(0xFEFF)) + "b"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
