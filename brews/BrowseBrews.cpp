@@ -336,11 +336,12 @@ void BrowseBrews::buildDetails() {
   value("LOC:SUGARVOLSTRING");
   caption("og", "Org. Gravity:");
   value("ALE:ORIGINALGRAVITY", Qt::AlignRight | Qt::AlignVCenter);
-  value("ALE:SPAREFIELD1");
+  // A reading's temperature stands against its scale letter, as "20 C".
+  value("ALE:SPAREFIELD1", Qt::AlignRight | Qt::AlignVCenter);
   value("LOC:TEMPSTRG");
   caption("fg", "Final Gravity:");
   value("ALE:FINALGRAVITY", Qt::AlignRight | Qt::AlignVCenter);
-  value("ALE:SPAREFIELD2");
+  value("ALE:SPAREFIELD2", Qt::AlignRight | Qt::AlignVCenter);
   value("LOC:TEMPSTRG:2");
   value("LOC:ALCPROMPT");
   value("ALE:ESTIMATEDALC", Qt::AlignRight | Qt::AlignVCenter);

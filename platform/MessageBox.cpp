@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -37,14 +38,33 @@ QStyle::StandardPixmap iconPixmap(MessageIcon icon) {
 }
 
 // The close box and Escape answer with the escape button; every button
-// closes the box with its own position as the answer.
+// closes the box with its own position as the answer.  A button's access
+// letter answers with or without Alt, as a message box always has.
 class MessageDialog : public QDialog {
  public:
   using QDialog::QDialog;
   int escapeAnswer = 1;
+  std::vector<QPushButton*> buttons;
 
  protected:
   void reject() override { done(escapeAnswer); }
+  void keyPressEvent(QKeyEvent* event) override {
+    const auto extra =
+        event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier | Qt::AltModifier);
+    if (!extra && !event->text().isEmpty()) {
+      const QChar letter = event->text().front().toUpper();
+      for (QPushButton* b : buttons) {
+        const QString text = b->text();
+        const qsizetype amp = text.indexOf('&');
+        if (amp >= 0 && amp + 1 < text.size() && text.at(amp + 1) != '&' &&
+            text.at(amp + 1).toUpper() == letter) {
+          b->click();
+          return;
+        }
+      }
+    }
+    QDialog::keyPressEvent(event);
+  }
 };
 }  // namespace
 
@@ -82,8 +102,8 @@ std::unique_ptr<QDialog> makeMessageBox(const std::string& title, const std::str
                                         int defaultButton, QWidget* owner) {
   // A box is answered, not resized: its title bar has the close box only.
   auto box = std::make_unique<MessageDialog>(
-      owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+      owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                 Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   box->setWindowTitle(QString::fromStdString(title));
   QStyle* style = box->style();
 
@@ -115,6 +135,7 @@ std::unique_ptr<QDialog> makeMessageBox(const std::string& title, const std::str
     QObject::connect(b, &QPushButton::clicked, d, [d, i] { d->done(i + 1); });
     row->addWidget(b);
     made.push_back(b);
+    d->buttons.push_back(b);
   }
   row->addStretch(1);
   box->escapeAnswer = count;

@@ -1,5 +1,6 @@
 #include "platform/richtext/RichTextEditor.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QActionGroup>
 #include <QComboBox>
@@ -138,7 +139,7 @@ void RichTextEditor::buildToolbar() {
   top_ = new QToolBar(toolbars_);
   bottom_ = new QToolBar(toolbars_);
   for (QToolBar* t : {top_, bottom_}) {
-    t->setIconSize(QSize(18, 18));
+    t->setIconSize(QSize(16, 16));
     t->setFloatable(false);
     t->setMovable(false);
     rows->addWidget(t);
@@ -211,19 +212,29 @@ void RichTextEditor::buildToolbar() {
     connect(a, &QAction::triggered, this, [this, al] { edit_->setAlignment(al); });
   }
   top_->addSeparator();
+  // The second row starts with the bullet style so both rows fit a brew
+  // form's notes tab.
   QAction* bullets = add(top_, "bullets", tr("Bullets"), QStringLiteral("bullets"));
   bullets->setCheckable(true);
   connect(bullets, &QAction::triggered, this, &RichTextEditor::toggleBullets);
-  bulletStyle_ = new QComboBox(top_);
+  bulletStyle_ = new QComboBox(bottom_);
   bulletStyle_->setObjectName(QStringLiteral("bulletStyle"));
   bulletStyle_->addItems(bulletStyleNames());
   bulletStyle_->setToolTip(tr("Bullet style"));
-  top_->addWidget(bulletStyle_);
+  // Narrow, as the character set below; the list that drops down is as wide
+  // as the longest name.
+  bulletStyle_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  bulletStyle_->setMinimumContentsLength(6);
+  bulletStyle_->view()->setMinimumWidth(bulletStyle_->view()->sizeHintForColumn(0) + 24);
+  bottom_->addWidget(bulletStyle_);
   connect(bulletStyle_, &QComboBox::activated, this, &RichTextEditor::setBulletStyle);
+  bottom_->addSeparator();
 
   font_ = new QFontComboBox(bottom_);
   font_->setObjectName(QStringLiteral("fontName"));
   font_->setToolTip(tr("Font name"));
+  font_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  font_->setMinimumContentsLength(10);
   font_->setMaximumWidth(180);
   bottom_->addWidget(font_);
   connect(font_, &QFontComboBox::currentFontChanged, this, [this](const QFont& f) {
@@ -258,6 +269,9 @@ void RichTextEditor::buildToolbar() {
   charset_->setObjectName(QStringLiteral("charset"));
   charset_->setToolTip(tr("Character set"));
   for (const Charset& c : charsets) charset_->addItem(tr(c.name), c.value);
+  charset_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  charset_->setMinimumContentsLength(7);
+  charset_->view()->setMinimumWidth(charset_->view()->sizeHintForColumn(0) + 24);
   bottom_->addWidget(charset_);
   connect(charset_, &QComboBox::activated, this, [this](int i) {
     font_->setWritingSystem(charsets[i].system);

@@ -1,6 +1,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QToolBar>
 #include <QToolButton>
 
 #include <QAction>
@@ -983,6 +984,29 @@ TEST_F(UpdateBrewsNotesTest, TypedNotesAreStoredAsRichText) {
   EXPECT_EQ(s->notes.rfind("{\\rtf", 0), 0u);
   EXPECT_EQ(rtf::plainText(s->notes), "Crisp and clear");
   EXPECT_EQ(rtf::plainText(s->notesBig), "Tasted at six weeks");
+}
+
+TEST_F(UpdateBrewsNotesTest, EveryToolbarControlShowsAtTheFormsSize) {
+  UpdateBrews* f = open(Request::Insert);
+  ASSERT_TRUE(f);
+  for (int note = 0; note < 2; ++note) {
+    f->tabs()->setCurrentIndex(3 + note);
+    settle();
+    RichTextEditor* e = note == 0 ? f->notes() : f->notesBig();
+    const QList<QToolBar*> bars = e->findChildren<QToolBar*>();
+    ASSERT_FALSE(bars.isEmpty());
+    for (QToolBar* bar : bars) {
+      // A toolbar too narrow for its controls puts the last behind a ">>" button.
+      const auto* more = bar->findChild<QToolButton*>("qt_toolbar_ext_button");
+      EXPECT_FALSE(more && more->isVisible()) << "note " << note;
+      for (QAction* a : bar->actions()) {
+        QWidget* w = bar->widgetForAction(a);
+        if (w && !a->isSeparator())
+          EXPECT_TRUE(w->isVisible()) << "note " << note << ": " << w->objectName().toStdString()
+                                      << a->objectName().toStdString();
+      }
+    }
+  }
 }
 
 TEST_F(UpdateBrewsNotesTest, ANoteTooLongForItsMemoIsRefusedNotCut) {

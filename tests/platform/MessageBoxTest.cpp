@@ -154,5 +154,32 @@ TEST(MessageBoxWindow, ButtonsAnswerByPositionAndEscapeAsCancel) {
   }
 }
 
+TEST(MessageBoxWindow, AccessLettersAnswerWithOrWithoutAlt) {
+  const struct {
+    const char* buttons;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int answer;  // 0 = still open
+  } cases[] = {
+      {"&Yes|&No|&Cancel", Qt::Key_N, Qt::NoModifier, 2},
+      {"&Yes|&No|&Cancel", Qt::Key_Y, Qt::ShiftModifier, 1},
+      {"&Yes|&No|&Cancel", Qt::Key_C, Qt::NoModifier, 3},
+      {"&Yes|&No|&Cancel", Qt::Key_N, Qt::AltModifier, 2},
+      {"&Yes|&No|&Cancel", Qt::Key_X, Qt::NoModifier, 0},
+      {"&Yes|&No|&Cancel", Qt::Key_N, Qt::ControlModifier, 0},
+      {"No|YES", Qt::Key_N, Qt::NoModifier, 0},  // no access letters
+      {"Save &As|&Print", Qt::Key_A, Qt::NoModifier, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.buttons) + " key " + QKeySequence(c.key).toString().toStdString());
+    LaidOutBox b = layOut("Question", "Go on?", c.buttons, 1);
+    b.box->show();
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : b.box.get(), c.key,
+                    c.modifiers);
+    EXPECT_EQ(b.box->isVisible(), c.answer == 0);
+    if (c.answer) EXPECT_EQ(b.box->result(), c.answer);
+  }
+}
+
 }  // namespace
 }  // namespace vm
