@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
   clock.start();
   auto* run = new BrewListReport(*brewListMember("Rpt_BrewsByRecordNo"));
   ReportRun::start(run);
-  QTest::qWaitFor([&] { return run->preview() != nullptr; }, 600000);
+  (void)QTest::qWaitFor([&] { return run->preview() != nullptr; }, 600000);
   const qint64 totalMs = clock.elapsed();
   const auto& pages = run->preview()->pages();
   std::printf(

@@ -623,7 +623,7 @@ TEST_F(BrowseBrewsTest, ExportAsksAboutTheSelectedBrewAndCancelWritesNothing) {
 // The preview a report opened, waited for.
 report::ReportPreview* waitForPreview() {
   report::ReportPreview* preview = nullptr;
-  QTest::qWaitFor(
+  (void)QTest::qWaitFor(
       [&] {
         for (Window* w : openWindows())
           if ((preview = qobject_cast<report::ReportPreview*>(w))) return true;

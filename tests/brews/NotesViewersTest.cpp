@@ -105,7 +105,7 @@ TEST_F(NotesViewersTest, TypingChangesNeitherTheNoteNorTheRecord) {
   PrintScript printing;
   v->printButton()->click();
   report::ReportPreview* preview = nullptr;
-  QTest::qWaitFor(
+  (void)QTest::qWaitFor(
       [&] {
         for (Window* w : openWindows())
           if ((preview = qobject_cast<report::ReportPreview*>(w))) return true;

@@ -764,7 +764,7 @@ TEST_F(UpdateBrewsTest, CostFromTheCalculatorReplacesOnlyWhenAllowed) {
     calc->finish();
     settle();
     f->activateWindow();  // as the window system does when the calculator goes
-    QTest::qWaitForWindowActive(f);
+    (void)QTest::qWaitForWindowActive(f);
     settle();
     std::vector<std::string> expected{"Print?"};
     if (c.answer) expected.push_back("Cost changed...");
@@ -1001,9 +1001,10 @@ TEST_F(UpdateBrewsNotesTest, EveryToolbarControlShowsAtTheFormsSize) {
       EXPECT_FALSE(more && more->isVisible()) << "note " << note;
       for (QAction* a : bar->actions()) {
         QWidget* w = bar->widgetForAction(a);
-        if (w && !a->isSeparator())
+        if (w && !a->isSeparator()) {
           EXPECT_TRUE(w->isVisible()) << "note " << note << ": " << w->objectName().toStdString()
                                       << a->objectName().toStdString();
+        }
       }
     }
   }
@@ -1083,7 +1084,9 @@ TEST_F(UpdateBrewsNotesTest, TrashEmptiesTheNoteOnlyWhenConfirmed) {
     EXPECT_EQ(script.shown()[0].buttons, (std::vector<std::string>{"&Delete", "&Cancel"}));
     EXPECT_EQ(f->notesBig()->rtf().empty(), c.emptied);
     EXPECT_EQ(f->notes()->rtf(), b.notes);  // the other note is untouched
-    if (c.emptied) EXPECT_TRUE(hasFocus(f->notesBig()->textEdit()));
+    if (c.emptied) {
+      EXPECT_TRUE(hasFocus(f->notesBig()->textEdit()));
+    }
     discard(f);
   }
 }

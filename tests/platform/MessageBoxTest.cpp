@@ -145,7 +145,9 @@ TEST(MessageBoxWindow, ButtonsAnswerByPositionAndEscapeAsCancel) {
     LaidOutBox b = layOut("Question", "Go on?", c.buttons, c.defaultButton);
     const QList<QPushButton*> buttons = b.box->findChildren<QPushButton*>();
     ASSERT_EQ(buttons.size(), static_cast<qsizetype>(messageButtons(c.buttons).size()));
-    if (c.defaultButton) EXPECT_TRUE(buttons[c.defaultButton - 1]->isDefault());
+    if (c.defaultButton) {
+      EXPECT_TRUE(buttons[c.defaultButton - 1]->isDefault());
+    }
     if (c.pressed)
       buttons[c.pressed - 1]->click();
     else
@@ -177,7 +179,9 @@ TEST(MessageBoxWindow, AccessLettersAnswerWithOrWithoutAlt) {
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : b.box.get(), c.key,
                     c.modifiers);
     EXPECT_EQ(b.box->isVisible(), c.answer == 0);
-    if (c.answer) EXPECT_EQ(b.box->result(), c.answer);
+    if (c.answer) {
+      EXPECT_EQ(b.box->result(), c.answer);
+    }
   }
 }
 

@@ -175,7 +175,9 @@ TEST_F(WindowPlacementTest, StrayStoredPlacesArePulledIntoTheClientArea) {
       EXPECT_TRUE(client.contains(w->subWindow()->geometry()))
           << w->subWindow()->geometry().x() << "," << w->subWindow()->geometry().y() << " "
           << w->subWindow()->width() << "x" << w->subWindow()->height();
-      if (!resizable) EXPECT_EQ(w->size(), w->units().toPixels(QSize(120, 80)));
+      if (!resizable) {
+        EXPECT_EQ(w->size(), w->units().toPixels(QSize(120, 80)));
+      }
       w->finish();
       settle();
     }

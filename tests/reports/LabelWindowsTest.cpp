@@ -61,7 +61,7 @@ class LabelWindows : public ::testing::Test {
   static report::ReportPreview* printAndWait(QPushButton* print) {
     QTest::mouseClick(print, Qt::LeftButton);
     report::ReportPreview* preview = nullptr;
-    QTest::qWaitFor(
+    (void)QTest::qWaitFor(
         [&] {
           for (Window* w : openWindows())
             if ((preview = qobject_cast<report::ReportPreview*>(w))) return true;
@@ -401,7 +401,7 @@ TEST_F(LabelWindows, RecordSheetKeepsTheFrameWaitingUntilItsPreviewCloses) {
   EXPECT_EQ(frame.calls, std::vector<bool>{true});
   EXPECT_TRUE(frame.isEnabled());
   report::ReportPreview* preview = nullptr;
-  QTest::qWaitFor([&] { return (preview = run->preview()) != nullptr; }, 5000);
+  (void)QTest::qWaitFor([&] { return (preview = run->preview()) != nullptr; }, 5000);
   ASSERT_NE(preview, nullptr);
   EXPECT_EQ(preview->pages().pageCount(), 1);
   EXPECT_EQ(preview->zoom(), "100% Zoom");

@@ -45,7 +45,7 @@ class ReportRunTest : public ::testing::Test {
       *outcome = o;
     });
     if (!ReportRun::start(run, caller)) return nullptr;
-    QTest::qWaitFor([&] { return ended || run->preview() != nullptr; }, 5000);
+    (void)QTest::qWaitFor([&] { return ended || run->preview() != nullptr; }, 5000);
     return ended ? nullptr : run;
   }
 

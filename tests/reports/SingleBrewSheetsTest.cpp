@@ -49,11 +49,6 @@ BrewRecord fullBrew() {
   return r;
 }
 
-std::string trimRight(std::string s) {
-  s.erase(s.find_last_not_of(' ') + 1);
-  return s;
-}
-
 class SingleBrewSheets : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -363,7 +358,9 @@ TEST_F(SingleBrewSheets, LongNotesPrintWholeOverAsManyPagesAsTheyNeed) {
           footer = std::abs(it.y - c.footerY) < 0.05f;
         if (it.kind == ItemKind::Text && doc->text(it.ref) == c.header) header = it.y == 10;
         // Nothing runs into the footer.
-        if (it.kind == ItemKind::RichText) EXPECT_LE(it.y + it.h, 257.01f);
+        if (it.kind == ItemKind::RichText) {
+          EXPECT_LE(it.y + it.h, 257.01f);
+        }
       }
       EXPECT_TRUE(footer);
       EXPECT_TRUE(header);
@@ -447,7 +444,9 @@ TEST_F(SingleBrewSheets, AgeTextIsClearedWhenTheSheetsThatPrintItEnd) {
       auto doc = run->runToEnd();
       ASSERT_TRUE(doc);
       // Printed while the report ran.
-      if (c.clears) EXPECT_TRUE(has(*doc, "3 weeks") || has(*doc, "Aged for 3 weeks"));
+      if (c.clears) {
+        EXPECT_TRUE(has(*doc, "3 weeks") || has(*doc, "Aged for 3 weeks"));
+      }
     }
     EXPECT_EQ(globals().ageString, c.clears ? "" : "3 weeks");
   }
@@ -530,7 +529,9 @@ TEST_F(SingleBrewSheets, LabelValuesFollowTheGlobalsAndTheBasis) {
     EXPECT_EQ(run.alcString(), c.alc);
     EXPECT_TRUE(has(*doc, c.alc));
     EXPECT_EQ(run.batchName(), c.name);
-    if (*c.name) EXPECT_EQ(at(*doc, 11 + 2, 15 + 5), c.name);
+    if (*c.name) {
+      EXPECT_EQ(at(*doc, 11 + 2, 15 + 5), c.name);
+    }
     EXPECT_EQ(run.printBatch(), c.batch);
     EXPECT_TRUE(has(*doc, c.batch));
     EXPECT_TRUE(has(*doc, "4.95"));

@@ -218,7 +218,9 @@ TEST(ReportWriter, GrowingBandNotKeptTogetherStartsWhereItFalls) {
           ++slicesPerPage[p];
           const RichSlice& sl = doc.slice(it.ref);
           joined += notes->toPlainText().mid(sl.firstChar, sl.endChar - sl.firstChar) + "\n";
-          if (p == 0) EXPECT_NEAR(it.y, 20 + 30, 0.01);  // right under the filler
+          if (p == 0) {  // right under the filler
+            EXPECT_NEAR(it.y, 20 + 30, 0.01);
+          }
         }
     EXPECT_EQ(slicesPerPage, together ? (std::vector<int>{0, 1}) : (std::vector<int>{1, 1}));
     EXPECT_EQ(joined.trimmed(), notes->toPlainText().replace(QChar::ParagraphSeparator, '\n'));
