@@ -26,6 +26,12 @@
 namespace vm::rtf {
 namespace {
 
+// Control characters are nothing a note shows (and nothing the writer
+// writes back); tabs and line ends are text.
+bool isControl(char16_t u) {
+  return (u < 0x20 && u != u'\t' && u != u'\n') || u == 0x7F;
+}
+
 constexpr int MaxDepth = 256;        // deeper groups share the deepest state
 constexpr int MaxTabs = 32;          // per paragraph
 constexpr int MaxColours = 4096;     // entries of a colour table
@@ -338,8 +344,11 @@ bool Parser::skipping() {
 void Parser::flushBytes() {
   if (bytes_.empty()) return;
   QStringDecoder& d = decoder(bytesCodepage_);
-  const QString s = d.decode(QByteArrayView(bytes_.data(), static_cast<qsizetype>(bytes_.size())));
+  QString s = d.decode(QByteArrayView(bytes_.data(), static_cast<qsizetype>(bytes_.size())));
   bytes_.clear();
+  // The PC code pages decode some bytes to control characters (850 reads
+  // 0x7F as U+001C): a note keeps none, as for the other paths in.
+  s.removeIf([](QChar c) { return isControl(c.unicode()); });
   if (bytesDest_ == Dest::FontTable) {
     if (auto it = fonts_.find(fontEntry_); it != fonts_.end()) it->second.name += s;
     return;
@@ -415,7 +424,7 @@ void Parser::byte(unsigned char b) {
 void Parser::unicode(char16_t u) {
   // Control characters and object placeholders are nothing a note shows
   // (and nothing the writer would write back).
-  if ((u < 0x20 && u != u'\t' && u != u'\n') || u == 0xFFFC) return;
+  if (isControl(u) || u == 0xFFFC) return;
   Group& g = top();
   if (g.dest == Dest::FontTable) {
     flushBytes();
@@ -1043,7 +1052,7 @@ QString plainToQString(std::string_view s) {
   t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   t.replace(QChar(u'\r'), QChar(u'\n'));
   // A memo may carry padding or stray control characters; a note shows none.
-  t.removeIf([](QChar c) { return c.unicode() < 0x20 && c != u'\n' && c != u'\t'; });
+  t.removeIf([](QChar c) { return isControl(c.unicode()); });
   return t;
 }
 

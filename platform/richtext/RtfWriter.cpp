@@ -84,7 +84,8 @@ class Writer {
     // delimiters, and readers keep only so much of it.
     QString family = families.isEmpty() ? QString() : families.first();
     family.removeIf([](QChar c) {
-      return c.unicode() < 0x20 || c == u';' || c == u'{' || c == u'}' || c == u'\\';
+      return c.unicode() < 0x20 || c.unicode() == 0x7F || c == u';' || c == u'{' || c == u'}' ||
+             c == u'\\';
     });
     family.truncate(200);
     k.family = family.trimmed().isEmpty() ? defaultFamily_ : family;
@@ -231,7 +232,7 @@ void Writer::text(const QString& s, int charset) {
       default:
         break;
     }
-    if (u < 0x20) continue;
+    if (u < 0x20 || u == 0x7F) continue;  // controls: nothing a note shows
     if (u < 0x80) {
       raw(static_cast<char>(u));
       continue;
