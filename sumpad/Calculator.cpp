@@ -120,10 +120,11 @@ void Calculator::typeDigit(int d) {
     return;
   }
   if (!point_) {
-    typed_ += c;
+    if (typed_.size() < kMostTyped) typed_ += c;
     display_ = store(Ext(display_) * 10 + d);
     return;
   }
+  if (typed_.size() >= kMostTyped) return;
   if (typed_.find('.') == std::string::npos) typed_ += '.';
   typed_ += c;
   display_ = parseDisplayText(typed_);

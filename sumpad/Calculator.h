@@ -108,7 +108,11 @@ class Calculator {
   bool point_ = false;
   // The number being typed, exactly as typed. Digits after the point are
   // read from this text so that zeros typed after the point count ("1.05").
+  // It stops growing at kMostTyped characters: a number that long is past
+  // what a double or the display holds, so more digits change nothing, and
+  // reading an ever longer text at every key made each key dearer.
   std::string typed_;
+  static constexpr std::size_t kMostTyped = 400;
 };
 
 }  // namespace sumpad

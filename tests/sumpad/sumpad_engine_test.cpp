@@ -1,6 +1,7 @@
 // Key sequences as a user presses them, and the text the display then shows.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <sstream>
@@ -216,6 +217,19 @@ TEST(Calculator, TinyNumbersUnderflowAndHugeOnesOverflow) {
   // A number just inside the range keeps its value rather than becoming 0.
   EXPECT_EQ(sumpad::parseDisplayText("1e-320"), 1e-320);
   EXPECT_EQ(sumpad::parseDisplayText("0." + std::string(319, '0') + "1"), 1e-320);
+}
+
+TEST(Calculator, DigitsPastWhatANumberHoldsChangeNothingAndCostNothing) {
+  Calculator calc;
+  run(calc, "1 . 2 5");
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < 200000; ++i) calc.press(Key::Digit7);
+  const auto took = std::chrono::steady_clock::now() - start;
+  EXPECT_EQ(calc.displayText(), "1.2577777777778");
+  // Reading the whole typed text again at every key made this take minutes.
+  EXPECT_LT(took, std::chrono::seconds(2));
+  run(calc, "+ 1 =");
+  EXPECT_EQ(calc.displayText(), "2.2577777777778");
 }
 
 TEST(Calculator, StartsCleared) {
