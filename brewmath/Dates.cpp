@@ -162,6 +162,11 @@ std::vector<DateCorrection> DefaultDates(BrewDates& dates) {
   if (dates.dateBottled != 0 && dates.minUseBy != 0 && dates.maxUseBy != 0 &&
       dates.maxUseBy <= dates.minUseBy) {
     dates.maxUseBy = dates.dateBottled + kMaxUseByAfter;
+    // A Min use by more than six months after bottling would leave the reset
+    // Max use by still before it, and the message would come back at every
+    // visit of the field: keep the default span between the two instead.
+    if (dates.maxUseBy <= dates.minUseBy)
+      dates.maxUseBy = dates.minUseBy + (kMaxUseByAfter - kMinUseByAfter);
     fired.push_back({DateField::MaxUseBy,
                      dateError("Maximum Use By",
                                "Can not be less than Min use by.||Resetting to bottled + 6 months. "

@@ -148,11 +148,12 @@ TEST(DefaultDates, CorrectionsInOrderEachOnTheValuesLeftBefore) {
        {kDown, b, b + 20, b + 186},
        {maxByBottled}},
       {"max on min", {kDown, b, b + 30, b + 30}, {kDown, b, b + 30, b + 186}, {maxByMin}},
-      // A Min use by beyond six months: the reset Max use by is still not
-      // later, and is reported once more; the user has to move one of them.
+      // A Min use by beyond six months: bottled + 6 months would still not
+      // be later, so Max use by keeps the default span after Min use by
+      // (reported once; the form asked again at every visit before).
       {"min beyond six months",
        {kDown, b, b + 200, b},
-       {kDown, b, b + 200, b + 186},
+       {kDown, b, b + 200, b + 200 + 166},
        {maxByBottled, maxByMin}},
       {"no dates", {}, {}, {}},
       {"no date down", {0, b, b, 0}, {0, b, b + 20, 0}, {minByBottled}},
@@ -189,6 +190,18 @@ TEST(DefaultDates, CorrectionTexts) {
   ASSERT_EQ(maxByMin.size(), 1u);
   EXPECT_EQ(maxByMin[0].message.text,
             "Can not be less than Min use by.||Resetting to bottled + 6 months. (default)");
+}
+
+TEST(DefaultDates, MaxUseByResetIsAlwaysLaterThanMinUseBy) {
+  // Min use by 23 months after bottling: bottled + 6 months is still before
+  // it, and a second run of the corrections must find nothing to correct.
+  BrewDates dates{kDown, kDown + 17, kDown + 17 + 700, kDown + 17 + 186};
+  const std::vector<DateCorrection> fired = DefaultDates(dates);
+  ASSERT_EQ(fired.size(), 1u);
+  EXPECT_EQ(fired[0].field, DateField::MaxUseBy);
+  EXPECT_GT(dates.maxUseBy, dates.minUseBy);
+  EXPECT_EQ(dates.maxUseBy, dates.minUseBy + 166);
+  EXPECT_TRUE(DefaultDates(dates).empty());
 }
 
 struct AgeCase {
