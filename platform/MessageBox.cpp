@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -51,13 +52,10 @@ class MessageDialog : public QDialog {
   void keyPressEvent(QKeyEvent* event) override {
     const auto extra =
         event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier | Qt::AltModifier);
-    if (!extra && !event->text().isEmpty()) {
-      const QChar letter = event->text().front().toUpper();
+    if (!extra) {
       for (QPushButton* b : buttons) {
-        const QString text = b->text();
-        const qsizetype amp = text.indexOf('&');
-        if (amp >= 0 && amp + 1 < text.size() && text.at(amp + 1) != '&' &&
-            text.at(amp + 1).toUpper() == letter) {
+        const QKeySequence access = QKeySequence::mnemonic(b->text());
+        if (!access.isEmpty() && access[0].key() == event->key()) {
           b->click();
           return;
         }
