@@ -297,7 +297,14 @@ void Window::watch(QWidget* control) {
   // A control that loses the focus to another window reports its editing
   // finished; the user has not confirmed anything by it.
   auto accept = [this, control] {
-    if (!windowLeaving_) dispatch(control, FieldEvent::Accept);
+    if (windowLeaving_) {
+      // Qt's entry reports an edit finished only once, so the report it
+      // gave away here is owed when the control is really left.
+      control->setProperty("vmOwed", true);
+      return;
+    }
+    control->setProperty("vmOwed", false);
+    dispatch(control, FieldEvent::Accept);
   };
   if (auto* e = qobject_cast<QLineEdit*>(control)) {
     connect(e, &QLineEdit::textEdited, this, change);
@@ -397,11 +404,12 @@ QWidget* Window::watchedControl(QObject* o) const {
   return nullptr;
 }
 
-namespace {
-// The focus moves between windows rather than between controls.
-bool isWindowSwitch(const QFocusEvent* event) {
-  return event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason;
+bool leavesForAWhile(Qt::FocusReason reason) {
+  return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+         reason == Qt::MenuBarFocusReason;
 }
+
+namespace {
 
 // A spin box rewrites its text from its value whenever the focus comes or
 // goes.  When it comes or goes with another window, only its text part
@@ -420,11 +428,12 @@ void tellSpinText(QAbstractSpinBox* spin, QFocusEvent* event, bool& forwarding) 
 
 bool Window::focusArrived(QWidget* control, QFocusEvent* event) {
   auto* spin = qobject_cast<QAbstractSpinBox*>(control);
-  const bool windowSwitch = isWindowSwitch(event);
+  const bool windowSwitch = leavesForAWhile(event->reason());
   if (windowSwitch && spin) tellSpinText(spin, event, forwarding_);
   // A control and a part of it may both see the focus arrive; the control
   // gets one focus event.
   if (!control->property("vmInside").toBool()) {
+    if (!finishLeaveBefore(control)) return true;
     control->setProperty("vmInside", true);
     // Coming back from another window to the control that had the focus is
     // not a new visit; any other arrival is, however the focus came.
@@ -447,11 +456,30 @@ bool Window::focusArrived(QWidget* control, QFocusEvent* event) {
   return windowSwitch && spin;
 }
 
+bool Window::finishLeaveBefore(QWidget* arriving) {
+  // The control of the visit under way was left for the menu bar, say, and
+  // the focus comes back elsewhere (a click on another control): it is
+  // confirmed now, as if the focus had gone straight from it.
+  QWidget* left = visited_;
+  if (!left || left == arriving || left->isAncestorOf(arriving) ||
+      left->property("vmInside").toBool() || !left->isVisible())
+    return true;
+  QFocusEvent out(QEvent::FocusOut, Qt::OtherFocusReason);
+  QCoreApplication::sendEvent(left, &out);
+  QWidget* now = QApplication::focusWidget();
+  return now && (now == arriving || arriving->isAncestorOf(now));
+}
+
 bool Window::focusLeft(QWidget* control, QObject* watched, QFocusEvent* event) {
   QWidget* now = QApplication::focusWidget();
-  if (now && (now == control || control->isAncestorOf(now))) return false;
+  // A menu opening over the window takes the keys but leaves the focus where
+  // it was: the control is not left, and what it holds is not confirmed.
+  // (A check's message box there would also run while the menu bar is
+  // half way through opening its menu, which Qt does not survive.)
+  const bool stillHere = now && (now == control || control->isAncestorOf(now));
+  if (stillHere && !leavesForAWhile(event->reason())) return false;
   control->setProperty("vmInside", false);
-  if (isWindowSwitch(event)) {
+  if (leavesForAWhile(event->reason())) {
     if (auto* spin = qobject_cast<QAbstractSpinBox*>(control)) {
       tellSpinText(spin, event, forwarding_);
       return true;
@@ -462,6 +490,14 @@ bool Window::focusLeft(QWidget* control, QObject* watched, QFocusEvent* event) {
     return true;
   }
   if (visited_ == control) visited_ = nullptr;
+  if (control->property("vmOwed").toBool()) {
+    static_cast<QObject*>(watched)->event(event);
+    if (control->property("vmOwed").toBool()) {
+      control->setProperty("vmOwed", false);
+      dispatch(control, FieldEvent::Accept);
+    }
+    return true;
+  }
   // A text area confirms its text when it is left.
   if (qobject_cast<QTextEdit*>(control) || qobject_cast<QPlainTextEdit*>(control))
     dispatch(control, FieldEvent::Accept);

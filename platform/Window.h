@@ -90,6 +90,11 @@ enum class FieldEvent { Focus, Change, Accept };
 inline constexpr int kHistoryKeyCode = 734;
 bool isHistoryKey(int qtKey, Qt::KeyboardModifiers modifiers, quint32 nativeVirtualKey = 0);
 
+// The focus goes to another window, a menu or the menu bar for a while and
+// comes back: the control it leaves is not left by the user, and nothing it
+// holds is confirmed by it.
+bool leavesForAWhile(Qt::FocusReason reason);
+
 class Window : public QWidget {
   Q_OBJECT
  public:
@@ -174,6 +179,9 @@ class Window : public QWidget {
   QWidget* watchedControl(QObject* o) const;
   bool focusArrived(QWidget* control, QFocusEvent* event);
   bool focusLeft(QWidget* control, QObject* watched, QFocusEvent* event);
+  // Finishes the leave of a control left only for a while when the focus
+  // comes back to another one; false when its check took the focus again.
+  bool finishLeaveBefore(QWidget* arriving);
   // Runs a button's focus check when the press did not come through one.
   bool pressConfirmed(QWidget* control);
   void savePlacement();

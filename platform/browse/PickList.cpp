@@ -7,6 +7,7 @@
 
 #include "base/Picture.h"
 #include "platform/MessageBox.h"
+#include "platform/Window.h"
 #include "platform/browse/StoreMessageBoxes.h"
 
 namespace vm {
@@ -150,9 +151,7 @@ void PickList::keyPressEvent(QKeyEvent* ke) {
 
 void PickList::focusOutEvent(QFocusEvent* event) {
   QComboBox::focusOutEvent(event);
-  const auto reason = event->reason();
-  if (edited_ && reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
-    acceptText();
+  if (edited_ && !leavesForAWhile(event->reason())) acceptText();
 }
 
 }  // namespace vm

@@ -2,18 +2,24 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextEdit>
 #include <QTest>
 #include <QToolButton>
 #include <QToolTip>
 #include <QWindow>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -472,6 +478,138 @@ TEST_F(FieldEventTest, HistoryKeyReachesTheFocusedField) {
   QTest::keyClick(form->name, Qt::Key_Apostrophe);
   EXPECT_EQ(form->history.size(), 1u);
   EXPECT_EQ(kHistoryKeyCode, 0x200 + 0xDE);
+}
+
+// Every kind of field the windows watch, each reporting what it hears.
+class Fields : public Window {
+ public:
+  Fields() : Window("FieldsTest") {
+    setDesignSize(150, 90);
+    entry = new QLineEdit(this);
+    place(entry, 4, 4, 80, 12);
+    spin = new QDoubleSpinBox(this);
+    place(spin, 4, 20, 80, 12);
+    text = new QTextEdit(this);
+    place(text, 4, 36, 80, 30);
+    done = new QPushButton("&Done", this);
+    place(done, 90, 70, 40, 14);
+    for (QWidget* w : std::initializer_list<QWidget*>{entry, spin, text, done}) watch(w);
+    menuBar = new QMenuBar(this);
+    menuBar->addMenu("&Preferences")->addAction("&Program Defaults");
+  }
+  int count(QWidget* c, FieldEvent e) const {
+    return static_cast<int>(std::count(events.begin(), events.end(), std::pair{c, e}));
+  }
+  QLineEdit* entry;
+  QDoubleSpinBox* spin;
+  QTextEdit* text;
+  QPushButton* done;
+  QMenuBar* menuBar;
+  QWidget* refuse = nullptr;  // a field whose check sends the focus back to it
+  std::vector<std::pair<QWidget*, FieldEvent>> events;
+
+ protected:
+  void onField(QWidget* c, FieldEvent e) override {
+    events.push_back({c, e});
+    if (c == refuse && e == FieldEvent::Accept) select(c);
+  }
+};
+
+// A menu opened over a field (from the menu bar, or a field's own) takes
+// the keys but not the focus; another window takes the focus for a while.
+// Neither leaves the field or confirms it: were it confirmed under a menu,
+// its check's message box would run while the menu bar is still opening
+// the menu, and the program crashed so when a gravity holding a wrong value
+// met Alt+P.  When the focus really moves on, the field is confirmed once.
+TEST(FieldInterrupted, IsNeitherLeftNorConfirmedUntilTheFocusReallyMoves) {
+  test::TempFolder folder;
+  Fields w;
+  w.preparePlacement();
+  w.show();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  QWidget elsewhere;
+  elsewhere.setWindowTitle("Elsewhere");
+  elsewhere.resize(100, 50);
+  const std::pair<const char*, std::function<void()>> interruptions[] = {
+      {"a menu",
+       [&] {
+         QMenu menu(&w);
+         menu.addAction("Program Defaults");
+         menu.popup(w.mapToGlobal(QPoint(20, 20)));
+         ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == &menu; }));
+         EXPECT_EQ(w.events.size(), 0u) << "while the menu is open";
+         menu.close();
+       }},
+      {"the menu bar's menu (Alt+P)",
+       [&] {
+         QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
+         ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() != nullptr; }));
+         EXPECT_EQ(w.events.size(), 0u) << "while the menu is open";
+         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+         QTest::keyClick(w.menuBar, Qt::Key_Escape);
+       }},
+      {"the menu bar (Alt)",
+       [&] {
+         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Alt);
+         ASSERT_TRUE(w.menuBar->hasFocus());
+         EXPECT_EQ(w.events.size(), 0u) << "while the menu bar has the keys";
+         QTest::keyClick(w.menuBar, Qt::Key_Escape);
+       }},
+      {"another window",
+       [&] {
+         elsewhere.show();
+         elsewhere.activateWindow();
+         ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+         elsewhere.hide();
+         w.activateWindow();
+         ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+       }},
+  };
+  for (const auto& [what, interrupt] : interruptions) {
+    for (QWidget* field : std::initializer_list<QWidget*>{w.entry, w.spin, w.text}) {
+      SCOPED_TRACE(std::string(what) + ", " + field->metaObject()->className());
+      field->setFocus();
+      QTest::keyClicks(field, "7");
+      w.events.clear();
+      interrupt();
+      EXPECT_EQ(w.events.size(), 0u) << "coming back is no new visit";
+      EXPECT_TRUE(field->hasFocus());
+
+      w.done->setFocus(Qt::TabFocusReason);
+      EXPECT_EQ(w.count(field, FieldEvent::Accept), 1);
+      EXPECT_EQ(w.count(field, FieldEvent::Focus), 0);
+    }
+  }
+}
+
+// Left for the menu bar and then for another control (a click): the field
+// is confirmed first, and a check that keeps it stops the new visit.
+TEST(FieldInterrupted, ConfirmedWhenTheFocusComesBackElsewhere) {
+  test::TempFolder folder;
+  Fields w;
+  w.preparePlacement();
+  w.show();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  for (QWidget* field : std::initializer_list<QWidget*>{w.entry, w.spin, w.text}) {
+    SCOPED_TRACE(field->metaObject()->className());
+    for (const bool refused : {false, true}) {
+      w.refuse = refused ? field : nullptr;
+      field->setFocus();
+      QTest::keyClicks(field, "7");
+      QTest::keyClick(field, Qt::Key_Alt);
+      ASSERT_TRUE(w.menuBar->hasFocus());
+      w.events.clear();
+      w.done->setFocus(Qt::MouseFocusReason);
+      ASSERT_GE(w.events.size(), 1u);
+      EXPECT_EQ(w.events.front().first, field);
+      EXPECT_EQ(w.events.front().second, FieldEvent::Accept);
+      EXPECT_EQ(w.count(field, FieldEvent::Accept), 1);
+      EXPECT_EQ(w.count(w.done, FieldEvent::Focus), refused ? 0 : 1);
+      EXPECT_TRUE(refused ? field->hasFocus() : w.done->hasFocus());
+    }
+  }
 }
 
 class HighlightTest : public ::testing::Test {
