@@ -345,26 +345,39 @@ TEST_F(OpenedWindowTest, FrameLikeCallerIsToldInsteadOfDisabled) {
   settle();
 }
 
-// A form whose OK saves only when its check passes.
+// A form whose OK saves only when its check passes, with every kind of
+// field the windows watch and a menu bar.
 class Form : public Window {
  public:
   Form() : Window("UpdateTest") {
-    setDesignSize(150, 60);
+    setDesignSize(150, 110);
     name = new QLineEdit(this);
     place(name, 4, 4, 80, 12);
     other = new QLineEdit(this);
     place(other, 4, 20, 80, 12);
+    spin = new QDoubleSpinBox(this);
+    place(spin, 4, 36, 80, 12);
+    text = new QTextEdit(this);
+    place(text, 4, 52, 80, 30);
     ok = new QPushButton("&OK", this);
-    place(ok, 90, 40, 40, 14);
-    watch(name);
-    watch(other);
+    place(ok, 90, 90, 40, 14);
+    for (QWidget* w : std::initializer_list<QWidget*>{name, other, spin, text}) watch(w);
     onAccepted(ok, [this] { ++saved; });
+    menuBar = new QMenuBar(this);
+    menuBar->addMenu("&Preferences")->addAction("&Program Defaults");
+  }
+  int count(QWidget* c, FieldEvent e) const {
+    return static_cast<int>(std::count(events.begin(), events.end(), std::pair{c, e}));
   }
   QLineEdit* name;
   QLineEdit* other;
+  QDoubleSpinBox* spin;
+  QTextEdit* text;
   QPushButton* ok;
+  QMenuBar* menuBar;
   int saved = 0;
   bool checkOnFocus = false;
+  QWidget* refuse = nullptr;  // a field whose check sends the focus back to it
   std::vector<std::pair<QWidget*, FieldEvent>> events;
   std::vector<QWidget*> history;
 
@@ -374,6 +387,7 @@ class Form : public Window {
     if (c == ok && name->text().isEmpty()) {
       if (e == FieldEvent::Accept || (checkOnFocus && e == FieldEvent::Focus)) select(name);
     }
+    if (c == refuse && e == FieldEvent::Accept) select(c);
   }
   void onHistoryKey(QWidget* field) override { history.push_back(field); }
 };
@@ -480,54 +494,14 @@ TEST_F(FieldEventTest, HistoryKeyReachesTheFocusedField) {
   EXPECT_EQ(kHistoryKeyCode, 0x200 + 0xDE);
 }
 
-// Every kind of field the windows watch, each reporting what it hears.
-class Fields : public Window {
- public:
-  Fields() : Window("FieldsTest") {
-    setDesignSize(150, 90);
-    entry = new QLineEdit(this);
-    place(entry, 4, 4, 80, 12);
-    spin = new QDoubleSpinBox(this);
-    place(spin, 4, 20, 80, 12);
-    text = new QTextEdit(this);
-    place(text, 4, 36, 80, 30);
-    done = new QPushButton("&Done", this);
-    place(done, 90, 70, 40, 14);
-    for (QWidget* w : std::initializer_list<QWidget*>{entry, spin, text, done}) watch(w);
-    menuBar = new QMenuBar(this);
-    menuBar->addMenu("&Preferences")->addAction("&Program Defaults");
-  }
-  int count(QWidget* c, FieldEvent e) const {
-    return static_cast<int>(std::count(events.begin(), events.end(), std::pair{c, e}));
-  }
-  QLineEdit* entry;
-  QDoubleSpinBox* spin;
-  QTextEdit* text;
-  QPushButton* done;
-  QMenuBar* menuBar;
-  QWidget* refuse = nullptr;  // a field whose check sends the focus back to it
-  std::vector<std::pair<QWidget*, FieldEvent>> events;
-
- protected:
-  void onField(QWidget* c, FieldEvent e) override {
-    events.push_back({c, e});
-    if (c == refuse && e == FieldEvent::Accept) select(c);
-  }
-};
-
 // A menu opened over a field (from the menu bar, or a field's own) takes
 // the keys but not the focus; another window takes the focus for a while.
 // Neither leaves the field or confirms it: were it confirmed under a menu,
 // its check's message box would run while the menu bar is still opening
 // the menu, and the program crashed so when a gravity holding a wrong value
 // met Alt+P.  When the focus really moves on, the field is confirmed once.
-TEST(FieldInterrupted, IsNeitherLeftNorConfirmedUntilTheFocusReallyMoves) {
-  test::TempFolder folder;
-  Fields w;
-  w.preparePlacement();
-  w.show();
-  w.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+TEST_F(FieldEventTest, FieldUnderAMenuIsNeitherLeftNorConfirmedUntilTheFocusReallyMoves) {
+  Form& w = *form;
   QWidget elsewhere;
   elsewhere.setWindowTitle("Elsewhere");
   elsewhere.resize(100, 50);
@@ -567,7 +541,7 @@ TEST(FieldInterrupted, IsNeitherLeftNorConfirmedUntilTheFocusReallyMoves) {
        }},
   };
   for (const auto& [what, interrupt] : interruptions) {
-    for (QWidget* field : std::initializer_list<QWidget*>{w.entry, w.spin, w.text}) {
+    for (QWidget* field : std::initializer_list<QWidget*>{w.name, w.spin, w.text}) {
       SCOPED_TRACE(std::string(what) + ", " + field->metaObject()->className());
       field->setFocus();
       QTest::keyClicks(field, "7");
@@ -576,7 +550,7 @@ TEST(FieldInterrupted, IsNeitherLeftNorConfirmedUntilTheFocusReallyMoves) {
       EXPECT_EQ(w.events.size(), 0u) << "coming back is no new visit";
       EXPECT_TRUE(field->hasFocus());
 
-      w.done->setFocus(Qt::TabFocusReason);
+      w.ok->setFocus(Qt::TabFocusReason);
       EXPECT_EQ(w.count(field, FieldEvent::Accept), 1);
       EXPECT_EQ(w.count(field, FieldEvent::Focus), 0);
     }
@@ -585,14 +559,9 @@ TEST(FieldInterrupted, IsNeitherLeftNorConfirmedUntilTheFocusReallyMoves) {
 
 // Left for the menu bar and then for another control (a click): the field
 // is confirmed first, and a check that keeps it stops the new visit.
-TEST(FieldInterrupted, ConfirmedWhenTheFocusComesBackElsewhere) {
-  test::TempFolder folder;
-  Fields w;
-  w.preparePlacement();
-  w.show();
-  w.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-  for (QWidget* field : std::initializer_list<QWidget*>{w.entry, w.spin, w.text}) {
+TEST_F(FieldEventTest, FieldLeftForTheMenuBarIsConfirmedWhenTheFocusComesBackElsewhere) {
+  Form& w = *form;
+  for (QWidget* field : std::initializer_list<QWidget*>{w.name, w.spin, w.text}) {
     SCOPED_TRACE(field->metaObject()->className());
     for (const bool refused : {false, true}) {
       w.refuse = refused ? field : nullptr;
@@ -601,13 +570,13 @@ TEST(FieldInterrupted, ConfirmedWhenTheFocusComesBackElsewhere) {
       QTest::keyClick(field, Qt::Key_Alt);
       ASSERT_TRUE(w.menuBar->hasFocus());
       w.events.clear();
-      w.done->setFocus(Qt::MouseFocusReason);
+      w.ok->setFocus(Qt::MouseFocusReason);
       ASSERT_GE(w.events.size(), 1u);
       EXPECT_EQ(w.events.front().first, field);
       EXPECT_EQ(w.events.front().second, FieldEvent::Accept);
       EXPECT_EQ(w.count(field, FieldEvent::Accept), 1);
-      EXPECT_EQ(w.count(w.done, FieldEvent::Focus), refused ? 0 : 1);
-      EXPECT_TRUE(refused ? field->hasFocus() : w.done->hasFocus());
+      EXPECT_EQ(w.count(w.ok, FieldEvent::Focus), refused ? 0 : 1);
+      EXPECT_TRUE(refused ? field->hasFocus() : w.ok->hasFocus());
     }
   }
 }
