@@ -22,34 +22,13 @@ bin=$build/bin
   exit 2
 }
 
-work=$(mktemp -d /tmp/vm_drive.XXXXXX)
-data=$work/data
-mkdir -p "$data" "$work/home"
+. "$here/scripts/drive/common.sh"
+make_work vm_drive
 log=$work/drive-$seed.log
-echo "work folder: $work"
-(cd "$data" && "$bin/make_drive_data" 200) || exit 2
 python3 "$here/scripts/drive/tables.py" snapshot "$data" "$work/before.json"
-
-display=:$((90 + seed % 9))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-export DISPLAY=$display
-sleep 1
-openbox >/dev/null 2>&1 &
-wm=$!
-export HOME=$work/home QT_QPA_PLATFORM=xcb
-(cd "$data" && exec "$bin/Vatmark") >"$work/vatmark.out" 2>&1 &
-app=$!
-cleanup() {
-  # Sumpads the drive started from the program, by their windows' ids.
-  for p in $(xdotool search --name '^Calculator$' getwindowpid %@ 2>/dev/null | sort -u); do
-    kill "$p" 2>/dev/null
-  done
-  kill "$app" 2>/dev/null
-  kill "$wm" 2>/dev/null
-  kill "$xvfb" 2>/dev/null
-}
-trap cleanup EXIT
+start_display ":$((90 + seed % 9))"
+start_program
+trap stop_all EXIT
 
 RANDOM=$seed
 frame=""
@@ -101,8 +80,9 @@ words=(Coopers 23 1.045 1010 0.15 12a34 "" 31/12/2024 Hops -5 99999999 . x "Best
 menus=(f e b r p u w h)
 pick() { local a=("$@"); echo "${a[RANDOM % ${#a[@]}]}"; }
 
+# One random action, logged as perform() takes it back.
 act() {
-  local title active
+  local title active line
   active=$(xdotool getactivewindow 2>/dev/null)
   title=$(xdotool getwindowname "$active" 2>/dev/null)
   if [[ $title == "Confirm Delete"* ]]; then
@@ -113,35 +93,27 @@ act() {
     return
   fi
   case $((RANDOM % 14)) in
-    0 | 1) xdotool key Tab; echo "Tab" >>"$log" ;;
-    2) xdotool key shift+Tab; echo "shift+Tab" >>"$log" ;;
-    3) xdotool key Return; echo "Return" >>"$log" ;;
-    4) xdotool key Escape; echo "Escape" >>"$log" ;;
-    5 | 6)
-      local w; w=$(pick "${words[@]}")
-      xdotool type --delay 20 -- "$w"; echo "type '$w'" >>"$log" ;;
-    7)
-      local m n; m=$(pick "${menus[@]}"); n=$((RANDOM % 8))
-      xdotool key "alt+$m"
-      for _ in $(seq 1 $n); do xdotool key Down; done
-      xdotool key Return
-      echo "menu alt+$m Down*$n Return" >>"$log" ;;
-    8)
-      local k; k=$(printf "\\x$(printf %x $((97 + RANDOM % 26)))")
-      xdotool key "alt+$k"; echo "alt+$k" >>"$log" ;;
-    9) local k; k=$(pick Down Up Page_Down Page_Up Home End space Left Right BackSpace)
-      xdotool key "$k"; echo "$k" >>"$log" ;;
+    0 | 1) line=Tab ;;
+    2) line=shift+Tab ;;
+    3) line=Return ;;
+    4) line=Escape ;;
+    5 | 6) line="type '$(pick "${words[@]}")'" ;;
+    7) line="menu alt+$(pick "${menus[@]}") Down*$((RANDOM % 8)) Return" ;;
+    8) line="alt+$(printf "\\x$(printf %x $((97 + RANDOM % 26)))")" ;;
+    9) line=$(pick Down Up Page_Down Page_Up Home End space Left Right BackSpace) ;;
     10 | 11)
-      local geo x y wdt hgt
+      local WIDTH HEIGHT
       eval "$(xdotool getwindowgeometry --shell "$active" 2>/dev/null)" || return
-      wdt=${WIDTH:-100}; hgt=${HEIGHT:-100}
-      x=$((RANDOM % (wdt > 1 ? wdt : 1))); y=$((RANDOM % (hgt > 1 ? hgt : 1)))
-      xdotool mousemove --window "$active" "$x" "$y" click 1
-      echo "click $x,$y in '$title'" >>"$log" ;;
-    12) local k; k=$(pick F1 F2 F3 F4 F5 ctrl+c ctrl+v ctrl+x alt+F4)
-      xdotool key "$k"; echo "$k" >>"$log" ;;
-    13) xdotool key alt+y; echo "alt+y" >>"$log" ;;
+      local w=${WIDTH:-100} h=${HEIGHT:-100} kind=click
+      # Now and then the right button: a field's own menu.
+      [ $((RANDOM % 4)) -eq 0 ] && kind=right-click
+      line="$kind $((RANDOM % (w > 1 ? w : 1))),$((RANDOM % (h > 1 ? h : 1))) in '$title'" ;;
+    # Alt alone and F10 give the menu bar the keys.
+    12) line=$(pick F1 F2 F3 F4 F5 F10 alt ctrl+c ctrl+v ctrl+x alt+F4) ;;
+    13) line=alt+y ;;
   esac
+  perform "$line"
+  echo "$line" >>"$log"
 }
 
 started=$(date +%s)
@@ -160,8 +132,7 @@ while [ "$(date +%s)" -lt "$end" ]; do
       status=1; break
     fi
     echo "program closed by the drive; started again" >>"$log"
-    (cd "$data" && exec "$bin/Vatmark") >>"$work/vatmark.out" 2>&1 &
-    app=$!
+    start_program
     sleep 2
     frame=$(xdotool search --pid "$app" --name '^Vatmark' 2>/dev/null | head -1)
   fi

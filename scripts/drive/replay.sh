@@ -17,35 +17,13 @@ build=$(cd "${3:-$here/build}" && pwd)
 display=${4:-:89}
 bin=$build/bin
 
-work=$(mktemp -d /tmp/vm_replay.XXXXXX)
-data=$work/data
-mkdir -p "$data" "$work/home"
-echo "work folder: $work"
-(cd "$data" && "$bin/make_drive_data" 200 >/dev/null) || exit 2
-
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-export DISPLAY=$display
-sleep 1
-openbox >/dev/null 2>&1 &
-wm=$!
-export HOME=$work/home QT_QPA_PLATFORM=xcb
+. "$here/scripts/drive/common.sh"
+make_work vm_replay
+start_display "$display"
 ulimit -c unlimited
-start() {
-  (cd "$data" && exec "$bin/Vatmark") >>"$work/vatmark.out" 2>&1 &
-  app=$!
-  sleep 2
-}
-cleanup() {
-  for p in $(xdotool search --name '^Calculator$' getwindowpid %@ 2>/dev/null | sort -u); do
-    kill "$p" 2>/dev/null
-  done
-  kill "$app" 2>/dev/null
-  kill "$wm" 2>/dev/null
-  kill "$xvfb" 2>/dev/null
-}
-trap cleanup EXIT
-start
+start_program
+sleep 2
+trap stop_all EXIT
 
 n=0
 status=0
@@ -57,30 +35,20 @@ while IFS= read -r line; do
     wait "$app"
     exit 0
   fi
-  active=$(xdotool getactivewindow 2>/dev/null)
   case $line in
     "answer No to:"*)
+      active=$(xdotool getactivewindow 2>/dev/null)
       xdotool key alt+n; sleep 0.3
       [ "$(xdotool getactivewindow 2>/dev/null)" = "$active" ] && xdotool key Escape ;;
     "program closed by the drive; started again")
       # The drive closed it here; wait for that, as the drive did.
       for _ in $(seq 1 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
       kill -0 "$app" 2>/dev/null && echo "line $n: the program had not closed here"
-      start; continue ;;
-    "type '"*)
-      w=${line#type \'}; w=${w%\'}
-      xdotool type --delay 20 -- "$w" ;;
-    "menu alt+"*)
-      read -r _ m rest <<<"$line"
-      d=${rest#Down\*}; d=${d%% *}
-      xdotool key "$m"
-      for _ in $(seq 1 "$d"); do xdotool key Down; done
-      xdotool key Return ;;
-    "click "*)
-      xy=${line#click }; xy=${xy%% *}
-      xdotool mousemove --window "$active" "${xy%,*}" "${xy#*,}" click 1 ;;
+      start_program
+      sleep 2
+      continue ;;
     FAILED* | *" actions in "* | *.TPS:*) break ;;
-    *) xdotool key "$line" ;;
+    *) perform "$line" ;;
   esac
   sleep 0.05
   if ! kill -0 "$app" 2>/dev/null; then

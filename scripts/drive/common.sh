@@ -1,0 +1,65 @@
+# What the random drive and its playback share, sourced by both: the work
+# folder, the display with its window manager, the program, and how one
+# logged action is done.  Expects `bin` (the build's bin folder).
+
+# A fresh work folder with a generated data folder in it: sets work, data.
+make_work() {
+  work=$(mktemp -d "/tmp/$1.XXXXXX")
+  data=$work/data
+  mkdir -p "$data" "$work/home"
+  echo "work folder: $work"
+  (cd "$data" && "$bin/make_drive_data" 200) || exit 2
+  export HOME=$work/home QT_QPA_PLATFORM=xcb
+}
+
+# Xvfb on the given display with openbox: sets xvfb, wm.
+start_display() {
+  Xvfb "$1" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb=$!
+  export DISPLAY=$1
+  sleep 1
+  openbox >/dev/null 2>&1 &
+  wm=$!
+}
+
+# The program on the data folder: sets app.
+start_program() {
+  (cd "$data" && exec "$bin/Vatmark") >>"$work/vatmark.out" 2>&1 &
+  app=$!
+}
+
+stop_all() {
+  # Sumpads the drive started from the program, by their windows' ids.
+  for p in $(xdotool search --name '^Calculator$' getwindowpid %@ 2>/dev/null | sort -u); do
+    kill "$p" 2>/dev/null
+  done
+  kill "$app" "$wm" "$xvfb" 2>/dev/null
+}
+
+# Does one action as the log writes it, in whatever window is active:
+#   Tab, alt+x, F10 ...          a key (xdotool's names)
+#   type 'text'                  typed key by key
+#   menu alt+m Down*n Return     a menu title, n times Down, Enter
+#   click x,y in 'title'         the left button at x,y of the active window
+#   right-click x,y in 'title'   the right button there (a context menu)
+perform() {
+  local line=$1 active xy button=1 w m rest d
+  case $line in
+    "type '"*)
+      w=${line#type \'}
+      xdotool type --delay 20 -- "${w%\'}" ;;
+    "menu alt+"*)
+      read -r _ m rest <<<"$line"
+      d=${rest#Down\*}
+      xdotool key "$m"
+      for _ in $(seq 1 "${d%% *}"); do xdotool key Down; done
+      xdotool key Return ;;
+    "click "* | "right-click "*)
+      [[ $line == right-* ]] && button=3
+      xy=${line#*click }
+      xy=${xy%% *}
+      active=$(xdotool getactivewindow 2>/dev/null) || return
+      xdotool mousemove --window "$active" "${xy%,*}" "${xy#*,}" click "$button" ;;
+    *) xdotool key "$line" ;;
+  esac
+}
