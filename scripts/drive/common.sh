@@ -12,14 +12,23 @@ make_work() {
   export HOME=$work/home QT_QPA_PLATFORM=xcb
 }
 
-# Xvfb on the given display with openbox: sets xvfb, wm.
+# Xvfb on the given display with openbox: sets xvfb, wm.  Each is waited
+# for (a loaded machine is slow to start them); without a window manager no
+# window is ever active and the drive would press keys into nothing.
 start_display() {
   Xvfb "$1" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
   xvfb=$!
   export DISPLAY=$1
-  sleep 1
+  local _
+  for _ in $(seq 1 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.2; done
   openbox >/dev/null 2>&1 &
   wm=$!
+  for _ in $(seq 1 50); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
+    sleep 0.2
+  done
+  echo "FAILED: no window manager on $1"
+  exit 2
 }
 
 # The program on the data folder: sets app.
@@ -59,6 +68,9 @@ perform() {
       xy=${line#*click }
       xy=${xy%% *}
       active=$(xdotool getactivewindow 2>/dev/null) || return
+      # Only into a program's window: the desktop's right button opens the
+      # window manager's own menu, whose items end the window manager.
+      xdotool getwindowpid "$active" >/dev/null 2>&1 || return
       xdotool mousemove --window "$active" "${xy%,*}" "${xy#*,}" click "$button" ;;
     *) xdotool key "$line" ;;
   esac

@@ -136,6 +136,10 @@ while [ "$(date +%s)" -lt "$end" ]; do
     sleep 2
     frame=$(xdotool search --pid "$app" --name '^Vatmark' 2>/dev/null | head -1)
   fi
+  if ! kill -0 "$wm" 2>/dev/null; then
+    echo "FAILED: the window manager ended after $actions actions" | tee -a "$log"
+    status=1; break
+  fi
   if [ $((actions % 25)) -eq 0 ] && ! answers; then
     import -window root "$work/hang.png" 2>/dev/null
     echo "FAILED: no answer after $actions actions (screen in $work/hang.png)" | tee -a "$log"
