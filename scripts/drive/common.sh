@@ -19,13 +19,23 @@ start_display() {
   Xvfb "$1" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
   xvfb=$!
   export DISPLAY=$1
-  local _
-  for _ in $(seq 1 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.2; done
-  openbox >/dev/null 2>&1 &
-  wm=$!
-  for _ in $(seq 1 50); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
+  local try i
+  for i in $(seq 1 50); do
+    kill -0 "$xvfb" 2>/dev/null || break
+    xdotool getdisplaygeometry >/dev/null 2>&1 && break
     sleep 0.2
+  done
+  # openbox now and then ends at once on a display that has just started;
+  # a second start takes.
+  for try in 1 2 3; do
+    openbox >/dev/null 2>&1 &
+    wm=$!
+    for i in $(seq 1 25); do
+      [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *"window id"* ]] && return 0
+      kill -0 "$wm" 2>/dev/null || break
+      sleep 0.2
+    done
+    kill "$wm" 2>/dev/null
   done
   echo "FAILED: no window manager on $1"
   exit 2
@@ -42,7 +52,7 @@ stop_all() {
   for p in $(xdotool search --name '^Calculator$' getwindowpid %@ 2>/dev/null | sort -u); do
     kill "$p" 2>/dev/null
   done
-  kill "$app" "$wm" "$xvfb" 2>/dev/null
+  kill ${app:-} ${wm:-} ${xvfb:-} 2>/dev/null
 }
 
 # Does one action as the log writes it, in whatever window is active:

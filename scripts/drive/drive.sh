@@ -26,9 +26,9 @@ bin=$build/bin
 make_work vm_drive
 log=$work/drive-$seed.log
 python3 "$here/scripts/drive/tables.py" snapshot "$data" "$work/before.json"
+trap stop_all EXIT
 start_display ":$((90 + seed % 9))"
 start_program
-trap stop_all EXIT
 
 RANDOM=$seed
 frame=""

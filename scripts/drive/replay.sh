@@ -19,11 +19,11 @@ bin=$build/bin
 
 . "$here/scripts/drive/common.sh"
 make_work vm_replay
+trap stop_all EXIT
 start_display "$display"
 ulimit -c unlimited
 start_program
 sleep 2
-trap stop_all EXIT
 
 n=0
 status=0
