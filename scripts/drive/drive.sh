@@ -48,12 +48,15 @@ fi
 answers() {
   local w tries=0
   w=$(xdotool getactivewindow 2>/dev/null)
-  # Another program's window (Sumpad) has the keyboard: bring the frame
-  # forward first and wait until it really has it.
+  # Another program's window (Sumpad), or none, has the keyboard: bring the
+  # frame forward and wait until it really has it; a frame that a dialog
+  # of its own blocks (a file dialog) does not take it, so the program's
+  # other windows are tried in turn.
+  local candidates=("$frame" $(xdotool search --onlyvisible --pid "$app" . 2>/dev/null))
   while [ -z "$w" ] || [ "$(xdotool getwindowpid "$w" 2>/dev/null)" != "$app" ]; do
     tries=$((tries + 1))
     [ $tries -gt 25 ] && break
-    xdotool windowactivate "$frame" 2>/dev/null
+    xdotool windowactivate "${candidates[tries % ${#candidates[@]}]}" 2>/dev/null
     sleep 0.2
     w=$(xdotool getactivewindow 2>/dev/null)
   done
