@@ -15,6 +15,7 @@
 #include <QIntValidator>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -69,6 +70,21 @@ const QTextListFormat::Style bulletStyles[] = {
     QTextListFormat::ListLowerAlpha, QTextListFormat::ListUpperAlpha,
     QTextListFormat::ListLowerRoman, QTextListFormat::ListUpperRoman};
 
+// The Qt this program is built on (6.4) reads the first format of what is
+// pasted without asking whether there is one, and crashes when there is
+// none: Ctrl+V with nothing ever copied, or after the program that copied
+// has ended, as the X clipboard is then empty.  Nothing to paste is no
+// paste.
+class NoteEdit : public QTextEdit {
+ public:
+  using QTextEdit::QTextEdit;
+
+ protected:
+  void insertFromMimeData(const QMimeData* source) override {
+    if (source && !source->formats().isEmpty()) QTextEdit::insertFromMimeData(source);
+  }
+};
+
 }  // namespace
 
 const QStringList& RichTextEditor::colourNames() {
@@ -104,7 +120,7 @@ RichTextEditor::RichTextEditor(QWidget* parent) : QWidget(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  edit_ = new QTextEdit(this);
+  edit_ = new NoteEdit(this);
   edit_->setObjectName(QStringLiteral("richTextEdit"));
   edit_->setAcceptRichText(true);
   edit_->setTabChangesFocus(false);

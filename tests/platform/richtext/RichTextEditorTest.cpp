@@ -8,6 +8,7 @@
 #include <QFontComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
@@ -280,6 +281,36 @@ TEST(RichTextEditor, ReadOnlyChangesNothingButCopies) {
   QTest::keyClick(e.w.textEdit(), Qt::Key_End, Qt::ShiftModifier);
   QTest::keySequence(e.w.textEdit(), QKeySequence::Copy);
   EXPECT_EQ(QApplication::clipboard()->text(), "ale brewed today");
+}
+
+TEST(RichTextEditor, PastesWhatTheClipboardHoldsAndNothingWhenItIsEmpty) {
+  // An empty clipboard is what the X clipboard gives when nothing has been
+  // copied since the copying program ended.
+  struct Case {
+    const char* what;
+    std::function<QMimeData*()> content;
+    QString pasted;
+  } cases[] = {
+      {"nothing at all", [] { return new QMimeData; }, QString()},
+      {"empty text", [] { auto* m = new QMimeData; m->setText(QString()); return m; }, QString()},
+      {"plain text", [] { auto* m = new QMimeData; m->setText("Hops"); return m; }, "Hops"},
+      {"html", [] { auto* m = new QMimeData; m->setHtml("<b>Malt</b>"); return m; }, "Malt"},
+  };
+  for (const Case& c : cases) {
+    for (const char* how : {"keys", "toolbar"}) {
+      SCOPED_TRACE(std::string(c.what) + " by " + how);
+      Editor e("Brew");
+      e.w.textEdit()->setFocus();
+      e.w.textEdit()->moveCursor(QTextCursor::End);
+      QApplication::clipboard()->setMimeData(c.content());
+      if (std::string(how) == "keys")
+        QTest::keySequence(e.w.textEdit(), QKeySequence::Paste);
+      else
+        e.trigger("paste");
+      EXPECT_EQ(e.w.textEdit()->toPlainText(), "Brew" + c.pasted);
+      EXPECT_EQ(e.w.rtf() == "Brew", c.pasted.isEmpty());
+    }
+  }
 }
 
 TEST(RichTextEditor, SaysHowFarOverCapacityWithoutCutting) {
