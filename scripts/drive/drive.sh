@@ -15,7 +15,7 @@ set -uo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 minutes=${1:-10}
 seed=${2:-1}
-build=${3:-$here/build}
+build=$(cd "${3:-$here/build}" && pwd)
 bin=$build/bin
 [ -x "$bin/Vatmark" ] && [ -x "$bin/make_drive_data" ] || {
   echo "build Vatmark and make_drive_data first (cmake --build $build --target Vatmark make_drive_data)"
