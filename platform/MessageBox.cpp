@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QString>
@@ -204,8 +205,12 @@ int message(const std::string& title, const std::string& text, MessageIcon icon,
   }
   if (QGuiApplication::platformName() == QLatin1String("offscreen")) return fallback;
 
-  std::unique_ptr<QDialog> box = makeMessageBox(title, text, icon, buttons, defaultButton, owner);
+  // The owner may be deleted while the box waits (and the box with it); the
+  // box is deleted here only if it is still there.
+  QPointer<QDialog> box =
+      makeMessageBox(title, text, icon, buttons, defaultButton, owner).release();
   const int answer = box->exec();
+  delete box.data();
   return answer >= 1 && answer <= count ? answer : fallback;
 }
 

@@ -656,6 +656,10 @@ void Window::closeEvent(QCloseEvent* event) {
   event->accept();
   emit closed(answer_);
   if (auto* s = subWindow()) QMetaObject::invokeMethod(s, "close", Qt::QueuedConnection);
+  // Keys already on their way (Enter typed straight after Close) must not
+  // reach its buttons while it waits to be deleted: a Delete pressed there
+  // would ask its question from a window that is gone before the answer.
+  setEnabled(false);
 }
 
 // --- Hosting.

@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include <functional>
+
 #include "lists/BrowseKitsRecipes.h"
 #include "lists/UpdateKitsRecipes.h"
 #include "store/Globals.h"
@@ -298,6 +300,37 @@ TEST_F(KitsRecipesTest, DeletingAKitThatBrewsNameLeavesTheBrews) {
   BrewRecord brew;
   ASSERT_EQ(brews.first(View{brew::kKeyRecord, {}}, brew), Status::Ok);
   EXPECT_EQ(brew.brewKit, "Coopers Lager");
+}
+
+TEST_F(KitsRecipesTest, KeysThatArriveAfterCloseDoNothing) {
+  // Alt+O then Enter (or space) typed quickly reach the program together:
+  // the second key comes before the closed window is gone, on the button
+  // that had the focus.  It used to delete the kit from the closed window
+  // (in a real window its question's box then went with the window, and the
+  // program with it).
+  struct Case {
+    const char* what;
+    std::function<void(BrowseKitsRecipes*)> press;
+  } cases[] = {
+      {"space on Delete",
+       [](BrowseKitsRecipes* b) { QTest::keyClick(b->deleteButton(), Qt::Key_Space); }},
+      {"Delete in the list",
+       [](BrowseKitsRecipes* b) { QTest::keyClick(b->list()->table(), Qt::Key_Delete); }},
+  };
+  addKits({"Coopers Lager", "Muntons Bitter"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    BrowseKitsRecipes* b = open();
+    ASSERT_TRUE(b);
+    b->deleteButton()->setFocus();
+    b->closeButton()->click();
+    c.press(b);
+    settle();
+    EXPECT_TRUE(script.shown().empty());
+    EXPECT_FALSE(form());
+    EXPECT_FALSE(findWindow(BrowseKitsRecipes::kProcedure));
+    EXPECT_EQ(storedKits(), (std::vector<std::string>{"Coopers Lager", "Muntons Bitter"}));
+  }
 }
 
 TEST_F(KitsRecipesTest, HistoryKeyPutsBackTheDescriptionLastSaved) {

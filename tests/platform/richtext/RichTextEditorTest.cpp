@@ -17,6 +17,7 @@
 #include <QTextList>
 
 #include <functional>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -288,13 +289,13 @@ TEST(RichTextEditor, PastesWhatTheClipboardHoldsAndNothingWhenItIsEmpty) {
   // copied since the copying program ended.
   struct Case {
     const char* what;
-    std::function<QMimeData*()> content;
+    std::optional<QString> text, html;
     QString pasted;
   } cases[] = {
-      {"nothing at all", [] { return new QMimeData; }, QString()},
-      {"empty text", [] { auto* m = new QMimeData; m->setText(QString()); return m; }, QString()},
-      {"plain text", [] { auto* m = new QMimeData; m->setText("Hops"); return m; }, "Hops"},
-      {"html", [] { auto* m = new QMimeData; m->setHtml("<b>Malt</b>"); return m; }, "Malt"},
+      {"nothing at all", {}, {}, ""},
+      {"empty text", "", {}, ""},
+      {"plain text", "Hops", {}, "Hops"},
+      {"html", {}, "<b>Malt</b>", "Malt"},
   };
   for (const Case& c : cases) {
     for (const char* how : {"keys", "toolbar"}) {
@@ -302,7 +303,10 @@ TEST(RichTextEditor, PastesWhatTheClipboardHoldsAndNothingWhenItIsEmpty) {
       Editor e("Brew");
       e.w.textEdit()->setFocus();
       e.w.textEdit()->moveCursor(QTextCursor::End);
-      QApplication::clipboard()->setMimeData(c.content());
+      auto* content = new QMimeData;
+      if (c.text) content->setText(*c.text);
+      if (c.html) content->setHtml(*c.html);
+      QApplication::clipboard()->setMimeData(content);
       if (std::string(how) == "keys")
         QTest::keySequence(e.w.textEdit(), QKeySequence::Paste);
       else
