@@ -61,6 +61,8 @@ stop_all() {
 #   menu alt+m Down*n Return     a menu title, n times Down, Enter
 #   click x,y in 'title'         the left button at x,y of the active window
 #   right-click x,y in 'title'   the right button there (a context menu)
+#   quick key key                two keys with no pause between (typed
+#                                ahead, as a busy program gets them)
 perform() {
   local line=$1 active xy button=1 w m rest d
   case $line in
@@ -82,6 +84,9 @@ perform() {
       # window manager's own menu, whose items end the window manager.
       xdotool getwindowpid "$active" >/dev/null 2>&1 || return
       xdotool mousemove --window "$active" "${xy%,*}" "${xy#*,}" click "$button" ;;
+    "quick "*)
+      read -r _ m rest <<<"$line"
+      xdotool key --delay 0 "$m" "$rest" ;;
     *) xdotool key "$line" ;;
   esac
 }

@@ -95,7 +95,7 @@ act() {
     [ "$(xdotool getactivewindow 2>/dev/null)" = "$active" ] && xdotool key Escape
     return
   fi
-  case $((RANDOM % 14)) in
+  case $((RANDOM % 15)) in
     0 | 1) line=Tab ;;
     2) line=shift+Tab ;;
     3) line=Return ;;
@@ -114,6 +114,9 @@ act() {
     # Alt alone and F10 give the menu bar the keys.
     12) line=$(pick F1 F2 F3 F4 F5 F10 alt ctrl+c ctrl+v ctrl+x alt+F4) ;;
     13) line=alt+y ;;
+    # A key typed ahead: it arrives while the first one's work (a window
+    # closing, a box opening) is not yet done.
+    14) line="quick $(pick alt+o alt+c alt+y alt+n Escape Return alt+F4 Tab) $(pick Return space Delete Tab alt+y alt+d Escape)" ;;
   esac
   perform "$line"
   echo "$line" >>"$log"
