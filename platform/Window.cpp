@@ -377,18 +377,31 @@ bool Window::dispatch(QWidget* control, FieldEvent event) {
   if (event == FieldEvent::Accept && qobject_cast<QAbstractButton*>(control) &&
       !pressConfirmed(control))
     return false;
+  // A control is not confirmed again while its confirmation is under way: a
+  // press Qt delivers late (an access key's click comes on a timer) would
+  // otherwise run the action a second time inside its own message box, and
+  // the first run would go on in a window the second had closed.
+  const bool accepting = event == FieldEvent::Accept;
+  if (accepting) {
+    if (std::find(accepting_.begin(), accepting_.end(), control) != accepting_.end()) return false;
+    accepting_.push_back(control);
+  }
+  QPointer<Window> self(this);
   const bool outerCancelled = cancelled_;
   cancelled_ = false;
   ++dispatchDepth_;
   QWidget* before = focusWidget();
   onField(control, event);
+  if (!self) return false;
   const bool cancelled = cancelled_ || focusWidget() != before;
   --dispatchDepth_;
   cancelled_ = outerCancelled;
-  if (!cancelled && event == FieldEvent::Accept) {
+  if (!cancelled && accepting) {
     auto it = acceptActions_.find(control);
     if (it != acceptActions_.end() && it->second) it->second();
+    if (!self) return false;
   }
+  if (accepting) accepting_.erase(std::find(accepting_.begin(), accepting_.end(), control));
   return !cancelled;
 }
 

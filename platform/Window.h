@@ -196,6 +196,9 @@ class Window : public QWidget {
   std::map<QWidget*, std::function<void()>> acceptActions_;
   bool cancelled_ = false;
   int dispatchDepth_ = 0;
+  // Controls whose confirmation is under way (a message box of theirs may
+  // be waiting for its answer).
+  std::vector<QWidget*> accepting_;
   // The control whose visit is under way: its focus event was delivered and
   // not cancelled, and the focus has not been moved to another control since
   // (the window may have lost the focus to a message box meanwhile).

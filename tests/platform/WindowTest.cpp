@@ -25,6 +25,7 @@
 
 #include "TempFolder.h"
 #include "platform/HelpService.h"
+#include "platform/MessageBox.h"
 #include "platform/ProgramEvents.h"
 #include "store/IniFile.h"
 #include "store/ProgramSettings.h"
@@ -481,6 +482,28 @@ TEST_F(FieldEventTest, DispatchReportsCancellation) {
   form->name->setText("x");
   EXPECT_TRUE(form->dispatch(form->ok, FieldEvent::Accept));
   EXPECT_EQ(form->saved, 1);
+}
+
+TEST_F(FieldEventTest, AButtonIsNotPressedAgainWhileItsMessageWaits) {
+  // Alt+O then Enter typed quickly: Enter presses the button at once, and
+  // the access key's own press comes on a timer while the button's message
+  // box waits.  The press ran the action a second time inside the first,
+  // whose box the second's closing of the window took with it.
+  MessageScript script;
+  form->name->setText("Ale");
+  form->ok->setDefault(true);
+  form->onAccepted(form->ok, [this] {
+    ++form->saved;
+    message("Aborted...", "Nothing was changed.", MessageIcon::Information, {}, 0, form);
+    form->finish();
+  });
+  script.whileShown([] { QTest::qWait(300); });
+  QTest::keyClick(form->other, Qt::Key_O, Qt::AltModifier);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QTest::qWait(300);
+  EXPECT_EQ(form->saved, 1);
+  EXPECT_EQ(script.shown().size(), 1u);
+  EXPECT_TRUE(form->isClosing());
 }
 
 TEST_F(FieldEventTest, HistoryKeyReachesTheFocusedField) {
