@@ -205,11 +205,15 @@ int message(const std::string& title, const std::string& text, MessageIcon icon,
   }
   if (QGuiApplication::platformName() == QLatin1String("offscreen")) return fallback;
 
-  // The owner may be deleted while the box waits (and the box with it); the
-  // box is deleted here only if it is still there.
-  QPointer<QDialog> box =
-      makeMessageBox(title, text, icon, buttons, defaultButton, owner).release();
+  // The owner may be deleted while the box waits, and the box with it: it
+  // is deleted here only if it is still there, and a box gone unanswered
+  // answers as Escape would (never Yes to a question nobody saw out).
+  auto* made = static_cast<MessageDialog*>(
+      makeMessageBox(title, text, icon, buttons, defaultButton, owner).release());
+  const int unanswered = made->escapeAnswer;
+  QPointer<QDialog> box(made);
   const int answer = box->exec();
+  if (!box) return unanswered;
   delete box.data();
   return answer >= 1 && answer <= count ? answer : fallback;
 }

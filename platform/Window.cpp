@@ -149,7 +149,20 @@ class AccessKeyArbiter : public QObject {
   bool eventFilter(QObject* receiver, QEvent* event) override {
     if (event->type() != QEvent::Shortcut) return false;
     auto* se = static_cast<QShortcutEvent*>(event);
-    if (!se->isAmbiguous() || se->key().count() != 1) return false;
+    if (!se->isAmbiguous()) {
+      // A button's access key presses it at once, as on Windows.  Qt shows
+      // the button down and presses it 100 ms later, on a timer that also
+      // runs inside any message box opened meanwhile: Enter typed straight
+      // after the key pressed the focused button first, and the late press
+      // then acted behind that button's question (it closed the window the
+      // question belonged to).
+      auto* button = qobject_cast<QAbstractButton*>(receiver);
+      Window* w = button ? windowOf(button) : nullptr;
+      if (!w) return false;
+      w->pressByAccessKey(button);
+      return true;
+    }
+    if (se->key().count() != 1) return false;
     const QKeyCombination combo = se->key()[0];
     if (combo.keyboardModifiers() != Qt::AltModifier) return false;
     const int k = combo.key();
@@ -219,6 +232,7 @@ Window::Window(std::string procedure, QWidget* parent)
     : QWidget(parent), procedure_(std::move(procedure)) {
   initResources();
   installProgramEvents();
+  arbitrateAccessKeys();
   setWindowIcon(programIcon());
   registry().push_back(this);
   for (auto key : {Qt::Key_F1, Qt::Key_F12}) {
@@ -361,6 +375,24 @@ void Window::select(QWidget* control) {
   if (control && visited_ && visited_ != control && !visited_->isAncestorOf(control))
     visited_ = nullptr;
   if (control) control->setFocus(Qt::OtherFocusReason);
+}
+
+void Window::pressByAccessKey(QAbstractButton* button) {
+  if (!button->isEnabled()) return;
+  QPointer<Window> self(this);
+  QPointer<QAbstractButton> b(button);
+  if (watchedControl(button) == button && !button->hasFocus() &&
+      button->focusPolicy() != Qt::NoFocus) {
+    // Pressed as a click would: the focus goes to the button first, so the
+    // field being left is confirmed and the button's focus check runs; a
+    // check that sends the focus elsewhere stops the press.
+    button->setFocus(Qt::ShortcutFocusReason);
+    if (!self || !b || visited_ != button) return;
+  } else if (button->isCheckable() && (button->focusPolicy() & Qt::ClickFocus)) {
+    button->setFocus(Qt::ShortcutFocusReason);  // a box or option, as Qt does
+    if (!b) return;
+  }
+  button->click();
 }
 
 bool Window::pressConfirmed(QWidget* control) {
@@ -520,19 +552,6 @@ bool Window::focusLeft(QWidget* control, QObject* watched, QFocusEvent* event) {
 bool Window::eventFilter(QObject* watched, QEvent* event) {
   if (forwarding_) return QWidget::eventFilter(watched, event);
   switch (event->type()) {
-    case QEvent::Shortcut: {
-      // A button's access key presses it as a click would: the focus goes to
-      // the button first, so the field being left is confirmed and the
-      // button's focus check runs; a check that sends the focus elsewhere
-      // stops the press.
-      auto* b = qobject_cast<QAbstractButton*>(watched);
-      if (b && watchedControl(b) == b && !static_cast<QShortcutEvent*>(event)->isAmbiguous() &&
-          !b->hasFocus() && b->focusPolicy() != Qt::NoFocus) {
-        b->setFocus(Qt::ShortcutFocusReason);
-        if (visited_ != b) return true;
-      }
-      break;
-    }
     case QEvent::FocusIn:
     case QEvent::FocusOut:
       if (QWidget* control = watchedControl(watched)) {

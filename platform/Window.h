@@ -136,6 +136,8 @@ class Window : public QWidget {
   void select(QWidget* control);
   // Delivers one event as the window system would; false when cancelled.
   bool dispatch(QWidget* control, FieldEvent event);
+  // A button of this window pressed by its access key.
+  void pressByAccessKey(QAbstractButton* button);
 
   // --- Closing.  `answer` is what an opened window hands back.
   void setAnswer(int answer) { answer_ = answer; }

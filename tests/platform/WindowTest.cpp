@@ -484,22 +484,23 @@ TEST_F(FieldEventTest, DispatchReportsCancellation) {
   EXPECT_EQ(form->saved, 1);
 }
 
-TEST_F(FieldEventTest, AButtonIsNotPressedAgainWhileItsMessageWaits) {
-  // Alt+O then Enter typed quickly: Enter presses the button at once, and
-  // the access key's own press comes on a timer while the button's message
-  // box waits.  The press ran the action a second time inside the first,
-  // whose box the second's closing of the window took with it.
+TEST_F(FieldEventTest, AccessKeyPressesAtOnceAndNotAgainWhileTheMessageWaits) {
+  // Qt presses a button 100 ms after its access key, on a timer that runs
+  // inside any message box opened meanwhile: Enter typed straight after the
+  // key pressed the button first, and the timer's press then ran the action
+  // again behind its own box; the inner run closed the window and the outer
+  // one went on in a deleted window.
   MessageScript script;
   form->name->setText("Ale");
-  form->ok->setDefault(true);
   form->onAccepted(form->ok, [this] {
     ++form->saved;
     message("Aborted...", "Nothing was changed.", MessageIcon::Information, {}, 0, form);
     form->finish();
   });
-  script.whileShown([] { QTest::qWait(300); });
+  // A press that comes while the button's box waits is not a second press.
+  script.whileShown([this] { form->ok->click(); });
   QTest::keyClick(form->other, Qt::Key_O, Qt::AltModifier);
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(form->saved, 1);  // at once: a key typed next finds the box
   QTest::qWait(300);
   EXPECT_EQ(form->saved, 1);
   EXPECT_EQ(script.shown().size(), 1u);
