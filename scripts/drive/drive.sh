@@ -116,7 +116,15 @@ act() {
     13) line=alt+y ;;
     # A key typed ahead: it arrives while the first one's work (a window
     # closing, a box opening) is not yet done.
-    14) line="quick $(pick alt+o alt+c alt+y alt+n Escape Return alt+F4 Tab) $(pick Return space Delete Tab alt+y alt+d Escape)" ;;
+    # Enter may press Delete; what follows it must not be what answers the
+    # question Yes (Enter, space, Alt+Y), or a record would go by the
+    # drive's own keys.
+    14)
+      local first second
+      first=$(pick alt+o alt+c alt+y alt+n Escape Return alt+F4 Tab)
+      second=$(pick Return space Delete Tab alt+y alt+d Escape)
+      [[ $first == Return && $second =~ ^(Return|space|alt\+y)$ ]] && second=Tab
+      line="quick $first $second" ;;
   esac
   perform "$line"
   echo "$line" >>"$log"
