@@ -441,7 +441,9 @@ TEST_F(ListRuns, CancelAfterSomeItemsTotalsThemAndPreviewsNothing) {
     r.items = run->itemsPrinted();
     r.totals = run->totalsPrinted();
   });
-  ASSERT_TRUE(QTest::qWaitFor([&] { return r.ended || run->itemsPrinted() > 0; }, 5000));
+  // The second item's long print ends its slice; a loaded machine may end
+  // the first slice after one item already.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return r.ended || run->itemsPrinted() >= 2; }, 5000));
   ASSERT_FALSE(r.ended);
   ASSERT_EQ(run->itemsPrinted(), 2);
   QTest::mouseClick(run->progressWindow()->cancelButton(), Qt::LeftButton);
