@@ -410,9 +410,9 @@ bool Window::dispatch(QWidget* control, FieldEvent event) {
       !pressConfirmed(control))
     return false;
   // A control is not confirmed again while its confirmation is under way: a
-  // press Qt delivers late (an access key's click comes on a timer) would
-  // otherwise run the action a second time inside its own message box, and
-  // the first run would go on in a window the second had closed.
+  // press that reaches it while its message box waits (a timer's, as Qt's
+  // own access key presses were) would run the action a second time inside
+  // the first, which would then go on in a window the second had closed.
   const bool accepting = event == FieldEvent::Accept;
   if (accepting) {
     if (std::find(accepting_.begin(), accepting_.end(), control) != accepting_.end()) return false;
