@@ -155,6 +155,11 @@ while [ "$(date +%s)" -lt "$end" ]; do
     status=1; break
   fi
   if [ $((actions % 25)) -eq 0 ] && ! answers; then
+    # A program closing (Alt+F4 on the frame, Exit) has no window left to
+    # answer with; the address-checked build takes seconds to end.  One that
+    # ends is handled by the next round; one that stays has stopped.
+    for _ in $(seq 1 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.2; done
+    kill -0 "$app" 2>/dev/null || continue
     import -window root "$work/hang.png" 2>/dev/null
     echo "FAILED: no answer after $actions actions (screen in $work/hang.png)" | tee -a "$log"
     status=1; break
