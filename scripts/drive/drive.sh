@@ -115,10 +115,9 @@ act() {
     12) line=$(pick F1 F2 F3 F4 F5 F10 alt ctrl+c ctrl+v ctrl+x alt+F4) ;;
     13) line=alt+y ;;
     # A key typed ahead: it arrives while the first one's work (a window
-    # closing, a box opening) is not yet done.
-    # Enter may press Delete; what follows it must not be what answers the
-    # question Yes (Enter, space, Alt+Y), or a record would go by the
-    # drive's own keys.
+    # closing, a box opening) is not yet done.  Enter may press Delete, so
+    # what follows it is never what answers the question Yes (Enter, space,
+    # Alt+Y): no record may go by the drive's own keys.
     14)
       local first second
       first=$(pick alt+o alt+c alt+y alt+n Escape Return alt+F4 Tab)
